@@ -1,0 +1,33 @@
+# Debian packages the program needs, and the one function that makes sure they are installed.
+# Sourced by run.sh and test.sh.
+
+# Building: the compiler, CMake with Ninja, Qt 6 Widgets and the X11 client library the window
+# layer uses to keep the side windows out of the taskbar.
+ZORVIL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libxcb1-dev)
+# Running: Qt's platform plugins (X11 and offscreen) and the font that stands in for the
+# design's "MS Sans Serif" (Liberation Sans: Arial-compatible metrics, full Cyrillic).
+ZORVIL_RUN_PACKAGES=(qt6-qpa-plugins fonts-liberation2)
+# Testing: a virtual X server with a real window manager, the X utilities the tests wait with,
+# and Google Benchmark so the benchmarks keep building.
+ZORVIL_TEST_PACKAGES=(xvfb openbox x11-utils libbenchmark-dev)
+
+zorvil_require_packages() {
+    local missing=() package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return 0
+    fi
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing missing Debian packages: ${missing[*]}"
+        apt-get update
+        DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    else
+        echo "These Debian packages are missing. Install them as root, then run this again:" >&2
+        echo "apt-get install -y --no-install-recommends ${missing[*]}" >&2
+        exit 1
+    fi
+}

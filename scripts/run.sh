@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the program and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+zorvil_require_packages "${ZORVIL_BUILD_PACKAGES[@]}" "${ZORVIL_RUN_PACKAGES[@]}"
+
+cmake --preset default -DBUILD_TESTING=OFF -DZORVIL_BUILD_BENCHMARKS=OFF
+cmake --build --preset default --target Zorvil
+exec build/default/app/Zorvil
