@@ -16,7 +16,9 @@ constexpr std::uint32_t kDecimalLimitBeforeDigit = 214748364;
 constexpr std::uint32_t kMaxPositive = 2147483647;
 constexpr std::uint32_t kMaxNegativeMagnitude = 2147483648; // one more than the positive limit
 
-int DecimalDigit(char16_t c) { return c >= u'0' && c <= u'9' ? c - u'0' : -1; }
+int DecimalDigit(char16_t c) {
+    return c >= u'0' && c <= u'9' ? c - u'0' : -1;
+}
 
 int HexDigit(char16_t c) {
     if (c >= u'0' && c <= u'9')
@@ -28,9 +30,13 @@ int HexDigit(char16_t c) {
     return -1;
 }
 
-bool IsHexPrefix(char16_t c) { return c == u'$' || c == u'x' || c == u'X'; }
+bool IsHexPrefix(char16_t c) {
+    return c == u'$' || c == u'x' || c == u'X';
+}
 
-IntegerTextResult Failure(IntegerTextError error) { return {0, error}; }
+IntegerTextResult Failure(IntegerTextError error) {
+    return {0, error};
+}
 
 // Accumulates the digits of `digits` in the given base. A value too large to take the next
 // digit makes the text out of range, unless a later character makes it no number at all.

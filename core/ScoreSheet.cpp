@@ -29,7 +29,9 @@ constexpr std::array<StageOrder, kTeamCount> kConversionOrder = {{
 
 } // namespace
 
-const StageOrder& ConversionOrder(int row) { return kConversionOrder.at(row - 1); }
+const StageOrder& ConversionOrder(int row) {
+    return kConversionOrder.at(row - 1);
+}
 
 Text TotalOutOfRangeMessage(int row) {
     return FromAscii("Total of row " + std::to_string(row) + " is out of range");

@@ -1,0 +1,74 @@
+#include "app/ErrorBox.h"
+
+#include "ui/controls/HandlerGuard.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+
+namespace zorvil::app {
+
+namespace {
+
+constexpr char16_t kPeriod = u'.';
+
+bool IsOperatorInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::InputMethod:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString ErrorBoxText(const QString& message) {
+    if (message.isEmpty() || message.back().unicode() <= kPeriod)
+        return message;
+    return message + QChar(kPeriod);
+}
+
+ErrorBox::ErrorBox(QObject* parent) : QObject(parent) {
+    ui::SetFailureReporter([this](const QString& message) { report(message); });
+}
+
+ErrorBox::~ErrorBox() {
+    ui::SetFailureReporter({});
+}
+
+void ErrorBox::report(const QString& message) {
+    pending_.append(message);
+    if (showing_ || pending_.size() > 1)
+        return; // the box on screen, or the one about to open, takes it in turn
+    qApp->installEventFilter(this);
+    QMetaObject::invokeMethod(this, &ErrorBox::showPending, Qt::QueuedConnection);
+}
+
+bool ErrorBox::eventFilter(QObject* watched, QEvent* event) {
+    if (!showing_ && IsOperatorInput(event->type()))
+        return true;
+    return QObject::eventFilter(watched, event);
+}
+
+void ErrorBox::showPending() {
+    qApp->removeEventFilter(this);
+    showing_ = true;
+    while (!pending_.isEmpty()) {
+        const QString message = pending_.takeFirst();
+        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
+                        ErrorBoxText(message), QMessageBox::Ok, QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText); // the message repeats what the operator typed
+        box.exec();
+    }
+    showing_ = false;
+}
+
+} // namespace zorvil::app

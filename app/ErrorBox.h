@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+namespace zorvil::app {
+
+// The text the error box shows for a failure's message: a period is appended unless the message
+// is empty or already ends in a character at or below "." (such as "." or "!").
+QString ErrorBoxText(const QString& message);
+
+// Shows every failure that escapes an event handler in a modal error box, captioned with the
+// application title, with the error icon and one OK button. The box opens as soon as the failed
+// handler has returned to the event loop; operator input that arrives in between is dropped, as
+// it would be by the box itself. After OK, the window and the field that had the focus have it
+// again and the program goes on.
+class ErrorBox : public QObject {
+    Q_OBJECT
+public:
+    // Becomes the program's failure reporter for as long as it lives.
+    explicit ErrorBox(QObject* parent = nullptr);
+    ~ErrorBox() override;
+
+    void report(const QString& message);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showPending();
+
+    QStringList pending_;
+    bool showing_ = false;
+};
+
+} // namespace zorvil::app

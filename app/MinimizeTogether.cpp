@@ -1,0 +1,35 @@
+#include "app/MinimizeTogether.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace zorvil::app {
+
+MinimizeTogether::MinimizeTogether(QWidget* mainWindow, QList<QWidget*> otherWindows)
+    : QObject(mainWindow), mainWindow_(mainWindow) {
+    for (QWidget* window : otherWindows)
+        otherWindows_.append(window);
+    mainWindow_->installEventFilter(this);
+}
+
+bool MinimizeTogether::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mainWindow_ && event->type() == QEvent::WindowStateChange) {
+        if (mainWindow_->isMinimized()) {
+            for (const QPointer<QWidget>& window : otherWindows_) {
+                if (window && window->isVisible() && !window->isMinimized()) {
+                    window->setWindowState(window->windowState() | Qt::WindowMinimized);
+                    minimizedWithMain_.append(window);
+                }
+            }
+        } else {
+            for (const QPointer<QWidget>& window : minimizedWithMain_) {
+                if (window && window->isVisible())
+                    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+            }
+            minimizedWithMain_.clear();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace zorvil::app

@@ -1,0 +1,200 @@
+#include "ui/Unit1.h"
+
+#include "core/IntegerText.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/controls/CaptionLabel.h"
+#include "ui/controls/HandlerGuard.h"
+#include "ui/controls/TextField.h"
+
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
+
+namespace zorvil::ui {
+
+TForm1* Form1 = nullptr;
+std::unique_ptr<TStandings> Standings;
+
+namespace {
+
+const WindowDesign kWindow{QStringLiteral("Зорвиль"), {219, 199}, {842, 527}};
+
+constexpr int kFirstRowTop = 104;
+constexpr int kRowPitch = 32;
+constexpr int kFirstCellLeft = 152;
+constexpr int kStagePitch = 56;
+constexpr int kCellWidth = 49;
+constexpr int kTotalLeft = 712;
+
+int RowTop(int row) {
+    return kFirstRowTop + kRowPitch * (row - 1);
+}
+
+// The number in each field's name, by row, for stages 1 to 10 and then the total.
+constexpr std::array<std::array<int, kStageCount + 1>, kTeamCount> kFieldNumbers = {{
+    {1, 2, 3, 23, 22, 21, 20, 19, 18, 17, 16},
+    {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+    {4, 29, 36, 37, 38, 39, 40, 41, 42, 46, 52},
+    {26, 33, 31, 28, 34, 30, 45, 51, 44, 50, 49},
+    {53, 57, 56, 54, 58, 55, 60, 63, 59, 62, 61},
+    {24, 35, 32, 25, 43, 27, 48, 66, 47, 65, 64},
+    {67, 68, 69, 89, 88, 87, 86, 85, 84, 83, 82},
+    {71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81},
+    {70, 92, 97, 98, 99, 100, 101, 102, 103, 106, 110},
+    {90, 95, 94, 91, 96, 93, 105, 109, 104, 108, 107},
+}};
+constexpr int kFieldCount = kTeamCount * (kStageCount + 1);
+
+// Tab goes through the fields by the numbers in their names, except that these row-6 cells
+// come between Edit63 and Edit64.
+constexpr std::array<int, 8> kLateRowSixCells = {24, 25, 27, 32, 35, 43, 47, 48};
+constexpr int kLateCellsFollow = 63;
+
+const FontSpec kHeadingFont{24, true, true};
+const FontSpec kRowCaptionFont{21, false, true};
+const FontSpec kHeaderFont{19, true, false};
+const FontSpec kButtonFont{32, true, true, QColor(0, 128, 0)};
+
+QString EditName(int number) {
+    return QStringLiteral("Edit%1").arg(number);
+}
+QString LabelName(int number) {
+    return QStringLiteral("Label%1").arg(number);
+}
+QString QText(TextView text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+TForm1::TForm1() : FormWindow(kWindow) {
+    createCaptions();
+    createFields();
+    createButton();
+    setupTabOrder();
+
+    // The window opens with the focus in the first cell, its "0" selected for typing over.
+    TextField* first = scoreCell(1, 1);
+    first->setFocus(Qt::OtherFocusReason);
+    first->selectAll();
+}
+
+void TForm1::createCaptions() {
+    addLabel(LabelName(1), QStringLiteral("Зорвиль"), {120, 16}, kHeadingFont);
+    for (int row = 1; row <= kTeamCount; ++row)
+        rowCaptions_[row - 1] = addLabel(LabelName(1 + row), QStringLiteral("№%1").arg(row),
+                                         {4, RowTop(row)}, kRowCaptionFont);
+    for (int stage = 1; stage <= kStageCount; ++stage) {
+        // The first header has always carried a trailing space.
+        const QString caption = stage == 1 ? QStringLiteral("1 ") : QString::number(stage);
+        addLabel(LabelName(11 + stage), caption, {160 + kStagePitch * (stage - 1), 80},
+                 kHeaderFont);
+    }
+    addLabel(LabelName(22), QStringLiteral("ИТОГ"), {kTotalLeft, 80}, kHeaderFont);
+}
+
+void TForm1::createFields() {
+    const QString zero = QStringLiteral("0");
+    for (int row = 1; row <= kTeamCount; ++row) {
+        const auto& numbers = kFieldNumbers[row - 1];
+        for (int stage = 1; stage <= kStageCount; ++stage) {
+            TextField* cell =
+                addField(EditName(numbers[stage - 1]), zero,
+                         {kFirstCellLeft + kStagePitch * (stage - 1), RowTop(row)}, kCellWidth);
+            cells_[row - 1][stage - 1] = cell;
+            // Connected after the "0" is in place: filling the sheet recalculates nothing.
+            connect(cell, &TextField::textChanged, this,
+                    [this] { RunHandler([this] { ScoreCellChange(); }); });
+        }
+        // Totals are ordinary fields the operator may type into; that triggers nothing.
+        totals_[row - 1] =
+            addField(EditName(numbers[kStageCount]), zero, {kTotalLeft, RowTop(row)}, kCellWidth);
+    }
+}
+
+void TForm1::createButton() {
+    Button1 = new QPushButton(QStringLiteral("Подвести результаты"), surface());
+    Button1->setObjectName(QStringLiteral("Button1"));
+    applyFont(Button1, kButtonFont);
+    Button1->setGeometry(kFirstCellLeft, 424, 609, 49);
+    Button1->setAutoFillBackground(true); // opaque, like the fields
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { Button1Click(); }); });
+}
+
+void TForm1::setupTabOrder() {
+    std::vector<int> order;
+    order.reserve(kFieldCount);
+    for (int number = 1; number <= kFieldCount; ++number) {
+        if (std::find(kLateRowSixCells.begin(), kLateRowSixCells.end(), number) !=
+            kLateRowSixCells.end())
+            continue;
+        order.push_back(number);
+        if (number == kLateCellsFollow)
+            order.insert(order.end(), kLateRowSixCells.begin(), kLateRowSixCells.end());
+    }
+    QWidget* previous = nullptr;
+    for (const int number : order) {
+        QWidget* field = surface()->findChild<TextField*>(EditName(number));
+        if (previous)
+            setTabOrder(previous, field);
+        previous = field;
+    }
+    // After the button the chain closes round to Edit1.
+    setTabOrder(previous, Button1);
+}
+
+Text TForm1::CellText(int row, int stage) const {
+    return scoreCell(row, stage)->text().toStdU16String();
+}
+
+Text TForm1::TotalText(int row) const {
+    return totalCell(row)->text().toStdU16String();
+}
+
+void TForm1::SetTotalText(int row, TextView text) {
+    totalCell(row)->setFieldText(QText(text));
+}
+
+Text TForm1::RowCaption(int row) const {
+    return rowCaption(row)->caption().toStdU16String();
+}
+
+void TForm1::ScoreCellChange() {
+    RecalcTotals(*this);
+}
+
+void TForm1::surfacePainted() {
+    RunHandler([this] { FormPaint(); });
+}
+
+void TForm1::FormPaint() {
+    if (!Form3)
+        return;
+    for (int row = 1; row <= kTeamCount; ++row)
+        rowCaption(row)->setCaption(Form3->teamName(row));
+}
+
+void TForm1::Button1Click() {
+    if (Form2)
+        Form2->showInFront();
+    if (!Standings)
+        Standings = std::make_unique<TStandings>();
+    TStandings& standings = *Standings;
+    for (int row = 1; row <= kTeamCount; ++row)
+        standings[row - 1].Name = RowCaption(row);
+    // The totals are taken as they stand, not recomputed; a bad one stops the command here,
+    // before anything is ranked or written.
+    for (int row = 1; row <= kTeamCount; ++row)
+        standings[row - 1].Points = TextToInteger(TotalText(row));
+    RankStandings(standings);
+    if (!Form2)
+        return;
+    for (int place = 1; place <= kTeamCount; ++place)
+        Form2->nameLabel(place)->setCaption(QText(standings[place - 1].Name));
+    for (int place = 1; place <= kTeamCount; ++place)
+        Form2->pointsLabel(place)->setCaption(QText(IntegerToText(standings[place - 1].Points)));
+}
+
+} // namespace zorvil::ui

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/Contest.h"
+#include "ui/controls/FormWindow.h"
+
+#include <array>
+
+namespace zorvil::ui {
+
+// The results: one line per place with the place number, the team's name and its points.
+// Only the results command writes here.
+class TForm2 : public FormWindow {
+    Q_OBJECT
+public:
+    TForm2();
+
+    CaptionLabel* placeLabel(int place) const { return placeLabels_.at(place - 1); }
+    CaptionLabel* nameLabel(int place) const { return nameLabels_.at(place - 1); }
+    CaptionLabel* pointsLabel(int place) const { return pointsLabels_.at(place - 1); }
+
+private:
+    std::array<CaptionLabel*, kTeamCount> placeLabels_{};
+    std::array<CaptionLabel*, kTeamCount> nameLabels_{};
+    std::array<CaptionLabel*, kTeamCount> pointsLabels_{};
+};
+
+extern TForm2* Form2;
+
+} // namespace zorvil::ui

@@ -1,0 +1,49 @@
+#include "ui/controls/CaptionLabel.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace zorvil::ui {
+
+namespace {
+
+constexpr int kCaptionFlags =
+    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
+
+} // namespace
+
+CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {
+    // Names are shown as typed, never interpreted as markup.
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(true);
+    resize(captionSize());
+}
+
+void CaptionLabel::setCaption(const QString& caption) {
+    if (caption == text())
+        return;
+    setText(caption);
+    resize(captionSize());
+}
+
+QSize CaptionLabel::captionSize() const {
+    const QString measured = text().isEmpty() ? QStringLiteral(" ") : text();
+    const QFontMetrics metrics(font());
+    return {metrics.size(kCaptionFlags, measured).width(), metrics.height()};
+}
+
+void CaptionLabel::paintEvent(QPaintEvent*) {
+    // The background is filled by the widget itself (autoFillBackground); only the text is ours.
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(rect(), kCaptionFlags, text());
+}
+
+void CaptionLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        resize(captionSize());
+}
+
+} // namespace zorvil::ui

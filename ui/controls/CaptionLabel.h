@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLabel>
+
+namespace zorvil::ui {
+
+// A static caption that sizes itself to its text: it keeps its left and top edges and takes the
+// width and height of the caption on one line in its font. It paints an opaque background, and
+// draws "&" as an underline of the next character ("&&" draws one "&"), while caption() keeps
+// the text exactly as set.
+class CaptionLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit CaptionLabel(QWidget* parent = nullptr);
+
+    QString caption() const { return text(); }
+    // Setting the caption it already has does nothing: no resize, no repaint.
+    void setCaption(const QString& caption);
+
+    // The size the caption takes in the current font; an empty caption measures as one space.
+    QSize captionSize() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+};
+
+} // namespace zorvil::ui

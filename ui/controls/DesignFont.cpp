@@ -1,0 +1,35 @@
+#include "ui/controls/DesignFont.h"
+
+namespace zorvil::ui {
+
+namespace {
+
+// Liberation Sans has Arial's metrics, close to the design face's, and covers Cyrillic; the
+// generic sans serif face is the fallback where it is not installed.
+constexpr const char* kSubstitute = "Liberation Sans";
+
+void InstallSubstituteOnce() {
+    static const bool installed = [] {
+        QFont::insertSubstitutions(kDesignFace, {kSubstitute, "Arial", "sans-serif"});
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace
+
+QString DesignFaceSubstitute() {
+    return kSubstitute;
+}
+
+QFont DesignFont(const FontSpec& spec) {
+    InstallSubstituteOnce();
+    QFont font(kDesignFace);
+    // Qt's pixel size is the em height, which is the character height without internal leading.
+    font.setPixelSize(spec.pixelHeight);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    return font;
+}
+
+} // namespace zorvil::ui

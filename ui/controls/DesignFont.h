@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <optional>
+
+namespace zorvil::ui {
+
+// A font as the window designs give it: the height of the characters in pixels (without
+// internal leading), a style, and optionally a colour other than the window text colour.
+struct FontSpec {
+    FontSpec(int pixelHeight = 11, bool bold = false, bool italic = false,
+             std::optional<QColor> color = std::nullopt)
+        : pixelHeight(pixelHeight), bold(bold), italic(italic), color(color) {}
+
+    int pixelHeight;
+    bool bold;
+    bool italic;
+    std::optional<QColor> color;
+};
+
+// The face every window is designed in.
+inline constexpr const char* kDesignFace = "MS Sans Serif";
+
+// The design face at the given size and style. The first call maps the design face to the
+// installed substitute, so the face name can stay as designed.
+QFont DesignFont(const FontSpec& spec);
+
+// The face that stands in for the design face where it is missing (on Linux it always is).
+QString DesignFaceSubstitute();
+
+} // namespace zorvil::ui

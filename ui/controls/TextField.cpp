@@ -1,0 +1,72 @@
+#include "ui/controls/TextField.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFontMetrics>
+
+namespace zorvil::ui {
+
+namespace {
+
+constexpr int kFieldPadding = 8;
+
+bool IsWindowDeactivation(Qt::FocusReason reason) {
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+} // namespace
+
+TextField::TextField(QWidget* parent) : QLineEdit(parent) {
+    // Fields are opaque, as native edit controls are: typing repaints the field alone, never the
+    // window surface behind it.
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+    setFixedHeight(heightForFont(font()));
+}
+
+int TextField::heightForFont(const QFont& font) {
+    return QFontMetrics(font).height() + kFieldPadding;
+}
+
+void TextField::setFieldText(const QString& text) {
+    if (text == this->text())
+        return;
+    setText(text);
+}
+
+void TextField::focusOutEvent(QFocusEvent* event) {
+    lostFocusWithWindow_ = IsWindowDeactivation(event->reason());
+    savedCursor_ = cursorPosition();
+    savedSelectionStart_ = selectionStart();
+    savedSelectionLength_ = selectedText().size();
+    QLineEdit::focusOutEvent(event);
+}
+
+void TextField::focusInEvent(QFocusEvent* event) {
+    const bool restore = lostFocusWithWindow_ && event->reason() != Qt::MouseFocusReason;
+    lostFocusWithWindow_ = false;
+    QLineEdit::focusInEvent(event);
+    if (restore) {
+        // Qt may report the return as a Tab focus (a closing dialog does), which selects all.
+        if (savedSelectionLength_ > 0) {
+            const bool caretAtStart = savedCursor_ == savedSelectionStart_;
+            if (caretAtStart)
+                setSelection(savedSelectionStart_ + savedSelectionLength_, -savedSelectionLength_);
+            else
+                setSelection(savedSelectionStart_, savedSelectionLength_);
+        } else {
+            setCursorPosition(savedCursor_);
+        }
+        return;
+    }
+    if (event->reason() != Qt::MouseFocusReason && !hasSelectedText())
+        selectAll();
+}
+
+void TextField::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        setFixedHeight(heightForFont(font()));
+}
+
+} // namespace zorvil::ui

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace zorvil::ui {
+
+// A single-line edit field that keeps its designed left, top and width and takes its height from
+// its font (line height plus 8 pixels).
+//
+// Focus: a field that gets the focus other than by a mouse click (Tab, Shift+Tab, the window
+// opening) selects its whole text, so that typing replaces it; a click only places the caret.
+// A field that lost the focus only because its window was deactivated (another window, an error
+// box) gets it back exactly as it was, caret and selection, so the operator can go on typing.
+class TextField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextField(QWidget* parent = nullptr);
+
+    // Setting the text the field already holds does nothing: no change signal, no repaint, and
+    // the caret and selection stay where they are.
+    void setFieldText(const QString& text);
+
+    static int heightForFont(const QFont& font);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    bool lostFocusWithWindow_ = false;
+    int savedCursor_ = 0;
+    int savedSelectionStart_ = -1;
+    int savedSelectionLength_ = 0;
+};
+
+} // namespace zorvil::ui
