@@ -6,7 +6,7 @@
 namespace zorvil::app {
 
 MinimizeTogether::MinimizeTogether(QWidget* mainWindow, QList<QWidget*> otherWindows)
-    : QObject(mainWindow), mainWindow_(mainWindow) {
+    : mainWindow_(mainWindow) {
     for (QWidget* window : otherWindows)
         otherWindows_.append(window);
     mainWindow_->installEventFilter(this);

@@ -1,5 +1,7 @@
 #include "ui/controls/CaptionLabel.h"
 
+#include "ui/controls/DesignFont.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -30,7 +32,7 @@ void CaptionLabel::setCaption(const QString& caption) {
 QSize CaptionLabel::captionSize() const {
     const QString measured = text().isEmpty() ? QStringLiteral(" ") : text();
     const QFontMetrics metrics(font());
-    return {metrics.size(kCaptionFlags, measured).width(), metrics.height()};
+    return {metrics.size(kCaptionFlags, measured).width(), LineHeight(font())};
 }
 
 void CaptionLabel::paintEvent(QPaintEvent*) {

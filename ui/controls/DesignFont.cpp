@@ -1,5 +1,9 @@
 #include "ui/controls/DesignFont.h"
 
+#include <QFontMetricsF>
+
+#include <cmath>
+
 namespace zorvil::ui {
 
 namespace {
@@ -17,6 +21,11 @@ void InstallSubstituteOnce() {
 }
 
 } // namespace
+
+int LineHeight(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    return static_cast<int>(std::ceil(metrics.ascent()) + std::ceil(metrics.descent()));
+}
 
 QString DesignFaceSubstitute() {
     return kSubstitute;

@@ -26,6 +26,10 @@ inline constexpr const char* kDesignFace = "MS Sans Serif";
 // installed substitute, so the face name can stay as designed.
 QFont DesignFont(const FontSpec& spec);
 
+// The height of one line of text in the font, as the design measures it: the ascent and the
+// descent each rounded up to whole pixels (11 pixels of the design face give 13).
+int LineHeight(const QFont& font);
+
 // The face that stands in for the design face where it is missing (on Linux it always is).
 QString DesignFaceSubstitute();
 

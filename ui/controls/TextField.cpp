@@ -1,8 +1,9 @@
 #include "ui/controls/TextField.h"
 
+#include "ui/controls/DesignFont.h"
+
 #include <QEvent>
 #include <QFocusEvent>
-#include <QFontMetrics>
 
 namespace zorvil::ui {
 
@@ -25,7 +26,7 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {
 }
 
 int TextField::heightForFont(const QFont& font) {
-    return QFontMetrics(font).height() + kFieldPadding;
+    return LineHeight(font) + kFieldPadding;
 }
 
 void TextField::setFieldText(const QString& text) {

@@ -1,0 +1,38 @@
+#include "app/ProgramWindows.h"
+
+#include "app/MinimizeTogether.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+
+namespace zorvil::app {
+
+ProgramWindows::ProgramWindows() {
+    form1_ = std::make_unique<ui::TForm1>();
+    ui::Form1 = form1_.get();
+    form3_ = std::make_unique<ui::TForm3>();
+    ui::Form3 = form3_.get();
+    form2_ = std::make_unique<ui::TForm2>();
+    ui::Form2 = form2_.get();
+
+    // Closing a side window only hides it; closing the main window ends the program.
+    form2_->setAttribute(Qt::WA_QuitOnClose, false);
+    form3_->setAttribute(Qt::WA_QuitOnClose, false);
+    minimizeTogether_ =
+        std::make_unique<MinimizeTogether>(form1_.get(), QList<QWidget*>{form2_.get(), form3_.get()});
+}
+
+ProgramWindows::~ProgramWindows() {
+    minimizeTogether_.reset();
+    ui::Form2 = nullptr;
+    ui::Form3 = nullptr;
+    ui::Form1 = nullptr;
+}
+
+void ProgramWindows::showMainWindow() {
+    form1_->show();
+    form1_->raise();
+    form1_->activateWindow();
+}
+
+} // namespace zorvil::app
