@@ -1,0 +1,197 @@
+// The control layer: self-sizing captions, font-high fields, keyboard-focus selection, and
+// windows that scroll when made smaller than their controls.
+#include "ui/controls/CaptionLabel.h"
+#include "ui/controls/DesignFont.h"
+#include "ui/controls/FormWindow.h"
+#include "ui/controls/TextField.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zorvil::ui;
+
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+class TestWindow : public FormWindow {
+public:
+    TestWindow() : FormWindow({QStringLiteral("Test"), {10, 10}, {300, 200}}) {
+        label = addLabel(QStringLiteral("Label1"), QStringLiteral("Caption"), {20, 30}, {19});
+        first = addField(QStringLiteral("Edit1"), QStringLiteral("123"), {20, 60}, 80);
+        second = addField(QStringLiteral("Edit2"), QStringLiteral("456"), {20, 100}, 80);
+        far = addField(QStringLiteral("Edit3"), QStringLiteral("0"), {250, 160}, 49);
+    }
+    CaptionLabel* label;
+    TextField* first;
+    TextField* second;
+    TextField* far;
+};
+
+} // namespace
+
+class ControlsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void designFaceResolvesToACyrillicSubstitute() {
+        const QFont font = DesignFont(FontSpec(11));
+        QCOMPARE(font.family(), QString::fromLatin1(kDesignFace));
+        QCOMPARE(QFontInfo(font).family(), DesignFaceSubstitute());
+        const QFontMetrics metrics(font);
+        for (const QChar c : QStringLiteral("Зорвиль№ИТОГ"))
+            QVERIFY2(metrics.inFontUcs4(c.unicode()), qPrintable(QString(c)));
+    }
+
+    void fieldHeightFollowsTheFont_data() {
+        QTest::addColumn<int>("pixelHeight");
+        QTest::addColumn<int>("fieldHeight");
+        // 11 pixels is the windows' own font: 13 for the line plus 8.
+        QTest::newRow("11 px") << 11 << 21;
+        QTest::newRow("16 px") << 16 << LineHeight(DesignFont(FontSpec(16))) + 8;
+    }
+    void fieldHeightFollowsTheFont() {
+        QFETCH(int, pixelHeight);
+        QFETCH(int, fieldHeight);
+        TextField field;
+        field.setGeometry(5, 7, 49, 10);
+        field.setFont(DesignFont(FontSpec(pixelHeight)));
+        QCOMPARE(field.geometry(), QRect(5, 7, 49, fieldHeight));
+    }
+
+    void captionSizesToItsTextKeepingItsLeftAndTop_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("measuredAs");
+        QTest::newRow("plain") << QStringLiteral("Название") << QStringLiteral("Название");
+        QTest::newRow("empty measures as a space") << QString() << QStringLiteral(" ");
+        QTest::newRow("ampersand is not drawn") << QStringLiteral("A&B") << QStringLiteral("AB");
+        QTest::newRow("double ampersand draws one")
+            << QStringLiteral("A&&B") << QStringLiteral("A&B");
+        QTest::newRow("trailing space counts") << QStringLiteral("1 ") << QStringLiteral("1 ");
+    }
+    void captionSizesToItsTextKeepingItsLeftAndTop() {
+        QFETCH(QString, caption);
+        QFETCH(QString, measuredAs);
+        CaptionLabel label;
+        label.setFont(DesignFont(FontSpec(19)));
+        label.move(4, 104);
+        label.setCaption(QStringLiteral("something else entirely"));
+        label.setCaption(caption);
+        QCOMPARE(label.caption(), caption); // the text keeps its "&" as given
+        const QFontMetrics metrics(label.font());
+        QCOMPARE(label.geometry(),
+                 QRect(4, 104, metrics.size(Qt::TextSingleLine, measuredAs).width(),
+                       LineHeight(label.font())));
+    }
+
+    void captionIsPlainTextAndOpaque() {
+        CaptionLabel label;
+        label.setCaption(QStringLiteral("<b>x</b>"));
+        QCOMPARE(label.textFormat(), Qt::PlainText);
+        QVERIFY(label.autoFillBackground());
+    }
+
+    void settingAnEqualTextDoesNothing() {
+        TestWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.first->setCursorPosition(1);
+        QTest::qWait(50); // let the pending paints pass
+
+        PaintCounter labelPaints(window.label);
+        PaintCounter fieldPaints(window.first);
+        QSignalSpy changes(window.first, &TextField::textChanged);
+        window.label->setCaption(window.label->caption());
+        window.first->setFieldText(QStringLiteral("123"));
+        QTest::qWait(50);
+        QCOMPARE(labelPaints.paints, 0);
+        QCOMPARE(fieldPaints.paints, 0);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(window.first->cursorPosition(), 1);
+
+        window.first->setFieldText(QStringLiteral("1234"));
+        QCOMPARE(changes.count(), 1);
+    }
+
+    void keyboardFocusSelectsAllButAClickOnlyPlacesTheCaret() {
+        TestWindow window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.first->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(window.first->selectedText(), QStringLiteral("123"));
+
+        QTest::keyClick(window.first, Qt::Key_Tab);
+        QTRY_VERIFY(window.second->hasFocus());
+        QCOMPARE(window.second->selectedText(), QStringLiteral("456"));
+        QTest::keyClick(window.second, Qt::Key_Tab, Qt::ShiftModifier);
+        QTRY_VERIFY(window.first->hasFocus());
+        QCOMPARE(window.first->selectedText(), QStringLiteral("123"));
+
+        QTest::mouseClick(window.second, Qt::LeftButton, {}, QPoint(4, 10));
+        QTRY_VERIFY(window.second->hasFocus());
+        QVERIFY(!window.second->hasSelectedText());
+    }
+
+    void fieldGetsTheFocusBackAsItWasAfterItsWindowWasDeactivated() {
+        TestWindow window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.first->setFocus(Qt::OtherFocusReason);
+        window.first->setCursorPosition(2);
+
+        QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(window.first, &out);
+        // A closing dialog hands the focus back as if by Tab.
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(window.first, &in);
+        QVERIFY(!window.first->hasSelectedText());
+        QCOMPARE(window.first->cursorPosition(), 2);
+    }
+
+    void windowScrollsOnlyWhenSmallerThanItsControls() {
+        TestWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* scroll = window.findChild<QScrollArea*>();
+        QVERIFY(scroll);
+        QTRY_VERIFY(!scroll->horizontalScrollBar()->isVisible());
+        QVERIFY(!scroll->verticalScrollBar()->isVisible());
+
+        window.resize(200, 120);
+        QTRY_VERIFY(scroll->horizontalScrollBar()->isVisible());
+        QVERIFY(scroll->verticalScrollBar()->isVisible());
+        // Scrolling reaches the farthest control.
+        QCOMPARE(scroll->horizontalScrollBar()->maximum() + scroll->viewport()->width(),
+                 window.far->geometry().right() + 1);
+    }
+
+    void windowOpensAtItsDesignedPlaceAndSize() {
+        TestWindow window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("Test"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Offscreen windows have no frame: the whole outer size is client area.
+        QCOMPARE(window.frameGeometry(), QRect(10, 10, 300, 200));
+    }
+};
+
+QTEST_MAIN(ControlsTest)
+#include "tst_controls.moc"
