@@ -1,7 +1,6 @@
 #include "ui/controls/DesignFont.h"
 
 #include <QFontMetricsF>
-
 #include <cmath>
 
 namespace zorvil::ui {

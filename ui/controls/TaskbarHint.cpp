@@ -29,8 +29,9 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
 } // namespace
 
 void SkipTaskbar(QWidget* window) {
+    // Other platforms (offscreen among them) may offer the interface without a connection.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection())
         return;
     xcb_connection_t* connection = x11->connection();
     const auto xWindow = static_cast<xcb_window_t>(window->winId());
