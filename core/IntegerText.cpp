@@ -113,7 +113,7 @@ inline IntegerTextResult ReadHex(const char16_t* p, const char16_t* end, bool ne
     // A second sign is not a digit of either base, so it fails below.
 
     // Most texts go straight on to their digits; only "$", "x", "X" and "0" need a closer look.
-    if (!AtEnd(p, end) && DecimalDigit(*p) - 1 > 8) {
+    if (!AtEnd(p, end) && (*p < u'1' || *p > u'9')) {
         if (IsHexPrefix(*p))
             return ReadHex(p + 1, end, negative);
         if (*p == u'0' && p + 1 != end && (p[1] == u'x' || p[1] == u'X'))
