@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Makes docs/screenshot.png: starts the program in a private X session (Xvfb with openbox, see
+# tests/x11/with-xsession.sh), types a few team names and scores as an operator would, presses
+# the results button and photographs the screen with all three windows on it.
+#
+# Usage: scripts/screenshot.sh [path/to/Zorvil]
+# Without a path the program is built first (preset "default") and build/default/app/Zorvil is
+# used.
+#
+# Besides the test packages (scripts/packages.sh) this script alone needs xdotool, to drive the
+# program from outside, and ImageMagick's import, to take the picture:
+#   apt-get install -y --no-install-recommends xdotool imagemagick
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+self="$root/scripts/$(basename "$0")"
+output="$root/docs/screenshot.png"
+
+# The part of the screen the three windows open on (their designed frames, plus a margin).
+crop="860x740+210+0"
+
+teams=("Орлы" "Соколы" "Ежи" "Бобры" "Лисы")
+# Scores by row: the first three stages of each of the first five rows.
+scores=("12 8 9" "7 11 10" "15 6 14" "9 9 4" "10 13 12")
+
+# Prints the program's visible window with the given caption, once it is on screen.
+window_of() {
+    local pid="$1" caption="$2" window
+    for _ in $(seq 200); do
+        for window in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+            if [ "$(xdotool getwindowname "$window")" = "$caption" ]; then
+                echo "$window"
+                return 0
+            fi
+        done
+        sleep 0.05
+    done
+    echo "No window \"$caption\" appeared." >&2
+    return 1
+}
+
+drive() {
+    local program="$1"
+    "$program" &
+    local pid=$!
+    trap 'kill "$pid" 2>/dev/null' EXIT
+
+    local main teams_window
+    main=$(window_of "$pid" "Зорвиль")
+    teams_window=$(window_of "$pid" "Команды")
+
+    # The teams window opens with the focus in the first name; Tab goes down the names.
+    xdotool windowactivate --sync "$teams_window"
+    local row
+    for row in "${!teams[@]}"; do
+        xdotool type --delay 40 "${teams[$row]}"
+        xdotool key Tab
+    done
+
+    # Bringing the main window to the front shows the names in its row captions. Each cell is
+    # clicked, its text selected and typed over; the totals follow as the cells change.
+    xdotool windowactivate --sync "$main"
+    local stage value x y
+    for row in "${!scores[@]}"; do
+        stage=0
+        for value in ${scores[$row]}; do
+            x=$((152 + 56 * stage + 20))
+            y=$((104 + 32 * row + 12))
+            xdotool mousemove --window "$main" "$x" "$y" click 1
+            xdotool key ctrl+a
+            xdotool type --delay 40 "$value"
+            stage=$((stage + 1))
+        done
+    done
+
+    # The results button opens the results window in front.
+    xdotool mousemove --window "$main" 456 448 click 1
+    window_of "$pid" "Результатиги" >/dev/null
+    # Let the last repaints reach the screen before the picture is taken.
+    sleep 1
+    import -window root -crop "$crop" +repage "$output"
+
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    trap - EXIT
+}
+
+if [ "${1:-}" = "--inside-session" ]; then
+    drive "$2"
+    exit 0
+fi
+
+for tool in xdotool import Xvfb openbox; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "$tool is missing; see the header of $0 for the packages this script needs." >&2
+        exit 1
+    fi
+done
+
+if [ $# -ge 1 ]; then
+    program="$(realpath "$1")"
+else
+    cd "$root"
+    cmake --preset default >/dev/null
+    cmake --build --preset default --target Zorvil
+    program="$root/build/default/app/Zorvil"
+fi
+
+mkdir -p "$root/docs"
+QT_QPA_PLATFORM=xcb "$root/tests/x11/with-xsession.sh" "$self" --inside-session "$program"
+echo "Wrote $output"

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <xcb/xcb.h>
+
+namespace zorvil::testing {
+
+// A connection of the test's own to the X server the tests run on, for what only the window
+// manager knows: the stacking order, window states, the taskbar hint, and for asking it to do
+// what a user would (close, minimize or activate a window).
+class XServer {
+public:
+    XServer();
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    bool isConnected() const { return connection_ != nullptr; }
+
+    xcb_atom_t atom(const char* name);
+
+    // The managed windows, oldest first, and the same in stacking order, bottom first.
+    QList<xcb_window_t> clientList();
+    QList<xcb_window_t> stackingOrder();
+    // Whether the window manager stacks window above other; false unless both are managed.
+    bool isStackedAbove(xcb_window_t window, xcb_window_t other);
+    // The window the window manager has made active, or 0.
+    xcb_window_t activeWindow();
+
+    bool hasNetWmState(xcb_window_t window, const char* stateName);
+    // The ICCCM WM_STATE: 0 withdrawn, 1 normal, 3 iconic; none before the window is managed.
+    std::optional<std::uint32_t> wmState(xcb_window_t window);
+    QString netWmName(xcb_window_t window);
+    std::optional<std::uint32_t> netWmPid(xcb_window_t window);
+    // The managed window of the process with the given caption, or 0.
+    xcb_window_t findClient(std::int64_t pid, const QString& caption);
+
+    // Requests to the window manager, as a taskbar or a frame's buttons make them.
+    void requestClose(xcb_window_t window);
+    void requestIconify(xcb_window_t window);
+    void requestActivate(xcb_window_t window);
+
+    // Waits until the server has handled everything sent on this connection.
+    void sync();
+
+private:
+    QList<std::uint32_t> property32(xcb_window_t window, xcb_atom_t property, xcb_atom_t type);
+    void sendToRoot(xcb_window_t window, xcb_atom_t type, std::uint32_t d0 = 0,
+                    std::uint32_t d1 = 0, std::uint32_t d2 = 0);
+
+    xcb_connection_t* connection_ = nullptr;
+    xcb_window_t root_ = 0;
+};
+
+} // namespace zorvil::testing
