@@ -21,12 +21,16 @@ bool MinimizeTogether::eventFilter(QObject* watched, QEvent* event) {
                     minimizedWithMain_.append(window);
                 }
             }
-        } else {
+        } else if (!minimizedWithMain_.isEmpty()) {
             for (const QPointer<QWidget>& window : minimizedWithMain_) {
                 if (window && window->isVisible())
                     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
             }
             minimizedWithMain_.clear();
+            // The window manager raises and focuses each window it maps again; the main window
+            // was the one restored, so it goes back in front and active.
+            mainWindow_->raise();
+            mainWindow_->activateWindow();
         }
     }
     return QObject::eventFilter(watched, event);
