@@ -27,6 +27,19 @@ void Type(TextField* field, const QString& keys) {
     QTest::keyClicks(field, keys);
 }
 
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 QStringList Totals(const TForm1& form) {
     QStringList totals;
     for (int row = 1; row <= kRows; ++row)
@@ -193,6 +206,22 @@ private Q_SLOTS:
         Type(form.scoreCell(6, 1), QStringLiteral("5"));
         QCOMPARE(form.totalCell(6)->text(), QStringLiteral("5"));
         QCOMPARE(form.totalCell(2)->text(), QStringLiteral("0"));
+    }
+
+    // Fields and the button are opaque: typing, hovering and pressing repaint them alone, never
+    // the window surface behind them, whose repaint is what copies the team names.
+    void typingAndClickingDoNotRepaintTheWindowSurface() {
+        FailureRecorder failures;
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::qWait(50);
+        PaintCounter surfacePaints(form.surface());
+        QTest::keyClicks(form.scoreCell(3, 3), QStringLiteral("12"));
+        QTest::mouseClick(form.scoreCell(4, 4), Qt::LeftButton);
+        QTest::mouseMove(form.button());
+        QTest::qWait(50);
+        QCOMPARE(surfacePaints.paints, 0);
     }
 
     void windowOpensWithTheFirstCellSelected() {
