@@ -10,6 +10,7 @@ namespace zorvil::app {
 
 int RunProgram(QApplication& application) {
     QApplication::setApplicationName(ApplicationTitle(QApplication::applicationFilePath()));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zorvil.Zorvil"));
     ErrorBox errorBox;
     ProgramWindows windows;
     windows.showMainWindow();

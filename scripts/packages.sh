@@ -8,8 +8,12 @@ ZORVIL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libxcb1-dev)
 # design's "MS Sans Serif" (Liberation Sans: Arial-compatible metrics, full Cyrillic).
 ZORVIL_RUN_PACKAGES=(qt6-qpa-plugins fonts-liberation2)
 # Testing: a virtual X server with a real window manager, the X utilities the tests wait with,
-# and Google Benchmark so the benchmarks keep building.
-ZORVIL_TEST_PACKAGES=(xvfb openbox x11-utils libbenchmark-dev)
+# and Google Benchmark so the benchmarks keep building; the validators of the desktop entry and
+# the AppStream metainfo, and dpkg-shlibdeps for the Debian package; the AT-SPI bus, a D-Bus
+# session daemon and Python's AT-SPI client, to drive the program as a screen reader does.
+ZORVIL_TEST_PACKAGES=(xvfb openbox x11-utils libbenchmark-dev
+    desktop-file-utils appstream dpkg-dev
+    at-spi2-core dbus python3-pyatspi)
 
 zorvil_require_packages() {
     local missing=() package
