@@ -102,6 +102,7 @@ void TForm1::createFields() {
             TextField* cell =
                 addField(EditName(numbers[stage - 1]), zero,
                          {kFirstCellLeft + kStagePitch * (stage - 1), RowTop(row)}, kCellWidth);
+            cell->setAccessibleName(QStringLiteral("Команда %1, этап %2").arg(row).arg(stage));
             cells_[row - 1][stage - 1] = cell;
             // Connected after the "0" is in place: filling the sheet recalculates nothing.
             connect(cell, &TextField::textChanged, this,
@@ -110,6 +111,7 @@ void TForm1::createFields() {
         // Totals are ordinary fields the operator may type into; that triggers nothing.
         totals_[row - 1] =
             addField(EditName(numbers[kStageCount]), zero, {kTotalLeft, RowTop(row)}, kCellWidth);
+        totals_[row - 1]->setAccessibleName(QStringLiteral("Итог команды %1").arg(row));
     }
 }
 

@@ -40,6 +40,7 @@ TForm3::TForm3() : FormWindow(kWindow) {
         const int top = kFirstNameTop + kRowPitch * (row - 1);
         nameFields_[row - 1] = addField(QStringLiteral("Edit%1").arg(row), QString(),
                                         {kNameLeft, top}, kNameWidth, kNameFont);
+        nameField(row)->setAccessibleName(QStringLiteral("Название команды %1").arg(row));
     }
     nameField(1)->setFocus(Qt::OtherFocusReason);
 

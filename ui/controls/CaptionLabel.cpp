@@ -13,6 +13,25 @@ namespace {
 constexpr int kCaptionFlags =
     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
 
+// The caption as a screen reader says it, the way Qt says the text of a label with a mnemonic:
+// the first "&" before another character marks the mnemonic and is dropped; "&&" is one "&".
+QString SpokenCaption(const QString& caption) {
+    QString spoken;
+    spoken.reserve(caption.size());
+    bool mnemonicDropped = false;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const bool ampersandBeforeMore = caption.at(i) == u'&' && i + 1 < caption.size();
+        if (ampersandBeforeMore && caption.at(i + 1) == u'&')
+            ++i;
+        else if (ampersandBeforeMore && !mnemonicDropped) {
+            mnemonicDropped = true;
+            continue;
+        }
+        spoken += caption.at(i);
+    }
+    return spoken;
+}
+
 } // namespace
 
 CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {
@@ -26,6 +45,8 @@ void CaptionLabel::setCaption(const QString& caption) {
     if (caption == text())
         return;
     setText(caption);
+    // Left to QLabel, the accessible name would be the text with its "&"s as typed.
+    setAccessibleName(SpokenCaption(caption));
     resize(captionSize());
 }
 

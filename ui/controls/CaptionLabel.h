@@ -7,7 +7,8 @@ namespace zorvil::ui {
 // A static caption that sizes itself to its text: it keeps its left and top edges and takes the
 // width and height of the caption on one line in its font. It paints an opaque background, and
 // draws "&" as an underline of the next character ("&&" draws one "&"), while caption() keeps
-// the text exactly as set.
+// the text exactly as set. Its accessible name is the caption without the mnemonic "&", "&&"
+// read as "&".
 class CaptionLabel : public QLabel {
     Q_OBJECT
 public:

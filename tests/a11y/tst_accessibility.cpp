@@ -1,0 +1,283 @@
+// What a screen reader finds in the three windows, asked in-process through Qt's accessibility
+// interfaces: every control named for what it holds, with the role and value an assistive tool
+// acts on, and the error box reading its message.
+#include "app/ErrorBox.h"
+#include "app/ProgramWindows.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/controls/CaptionLabel.h"
+#include "ui/controls/TextField.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+using namespace zorvil::ui;
+
+namespace {
+
+constexpr int kTeams = 10;
+constexpr int kStages = 10;
+
+QAccessibleInterface* Accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// Every accessible object below root, found by walking the children as an assistive tool does.
+void CollectDescendants(QAccessibleInterface* root, QList<QAccessibleInterface*>& found) {
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        if (!child)
+            continue;
+        found.append(child);
+        CollectDescendants(child, found);
+    }
+}
+
+QList<QAccessibleInterface*> Named(QWidget* window, const QString& name) {
+    QList<QAccessibleInterface*> all;
+    CollectDescendants(Accessible(window), all);
+    QList<QAccessibleInterface*> named;
+    for (QAccessibleInterface* iface : all) {
+        if (iface->text(QAccessible::Name) == name)
+            named.append(iface);
+    }
+    return named;
+}
+
+QString Value(QWidget* control) {
+    return Accessible(control)->text(QAccessible::Value);
+}
+
+QString AllText(QWidget* control) {
+    QAccessibleTextInterface* text = Accessible(control)->textInterface();
+    return text ? text->text(0, text->characterCount()) : QStringLiteral("<no text interface>");
+}
+
+QList<CaptionLabel*> CaptionsOf(FormWindow* window) {
+    return window->surface()->findChildren<CaptionLabel*>(Qt::FindDirectChildrenOnly);
+}
+
+struct NamedField {
+    FormWindow* window;
+    TextField* field;
+    QString name;
+};
+
+QList<NamedField> AllFields() {
+    QList<NamedField> fields;
+    for (int row = 1; row <= kTeams; ++row) {
+        for (int stage = 1; stage <= kStages; ++stage)
+            fields.append({Form1, Form1->scoreCell(row, stage),
+                           QStringLiteral("Команда %1, этап %2").arg(row).arg(stage)});
+        fields.append({Form1, Form1->totalCell(row), QStringLiteral("Итог команды %1").arg(row)});
+        fields.append(
+            {Form3, Form3->nameField(row), QStringLiteral("Название команды %1").arg(row)});
+    }
+    return fields;
+}
+
+// Types the text over the field's selected text, key by key (any letters, not only Latin-1).
+void TypeOver(TextField* field, const QString& text) {
+    field->setFocus(Qt::TabFocusReason);
+    field->selectAll();
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<zorvil::app::ErrorBox> errorBox_;
+    std::unique_ptr<zorvil::app::ProgramWindows> windows_;
+
+private Q_SLOTS:
+    void init() {
+        errorBox_ = std::make_unique<zorvil::app::ErrorBox>();
+        windows_ = std::make_unique<zorvil::app::ProgramWindows>();
+        windows_->showMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    }
+    void cleanup() {
+        windows_.reset();
+        errorBox_.reset();
+    }
+
+    // Each field is found by its name alone, walking down from its window, and is the only
+    // control there of that name.
+    void everyFieldIsFoundByItsNameFromItsWindow() {
+        for (const NamedField& named : AllFields()) {
+            const QList<QAccessibleInterface*> found = Named(named.window, named.name);
+            QVERIFY2(found.size() == 1,
+                     qPrintable(QStringLiteral("%1: %2 found").arg(named.name).arg(found.size())));
+            QCOMPARE(found.first()->object(), named.field);
+            QCOMPARE(found.first()->role(), QAccessible::EditableText);
+            QVERIFY(found.first()->editableTextInterface());
+        }
+    }
+
+    void fieldValueIsItsText_data() {
+        QTest::addColumn<QString>("typedInto");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("readFrom");
+        QTest::addColumn<QString>("value");
+
+        QTest::newRow("cell") << "Команда 3, этап 4"
+                              << "12"
+                              << "Команда 3, этап 4"
+                              << "12";
+        QTest::newRow("total follows its row") << "Команда 1, этап 1"
+                                               << "7"
+                                               << "Итог команды 1"
+                                               << "7";
+        QTest::newRow("total of two digits typed") << "Команда 10, этап 10"
+                                                   << "42"
+                                                   << "Итог команды 10"
+                                                   << "42";
+        QTest::newRow("team name") << "Название команды 2"
+                                   << "Соколовы & Ко"
+                                   << "Название команды 2"
+                                   << "Соколовы & Ко";
+    }
+    void fieldValueIsItsText() {
+        QFETCH(QString, typedInto);
+        QFETCH(QString, typed);
+        QFETCH(QString, readFrom);
+        QFETCH(QString, value);
+
+        QMap<QString, TextField*> fields;
+        for (const NamedField& named : AllFields())
+            fields.insert(named.name, named.field);
+        TypeOver(fields.value(typedInto), typed);
+        QCOMPARE(Value(fields.value(readFrom)), value);
+        QCOMPARE(AllText(fields.value(readFrom)), value);
+    }
+
+    // A tool that writes through the editable-text interface, not by keys, is a change like any.
+    void writingThroughTheEditableTextInterfaceRecalculates() {
+        QAccessibleEditableTextInterface* cell =
+            Accessible(Form1->scoreCell(2, 5))->editableTextInterface();
+        QVERIFY(cell);
+        cell->replaceText(0, 1, QStringLiteral("25"));
+        QCOMPARE(Form1->scoreCell(2, 5)->text(), QStringLiteral("25"));
+        QCOMPARE(Value(Form1->totalCell(2)), QStringLiteral("25"));
+    }
+
+    void everyCaptionIsReadAsItsText() {
+        int captions = 0;
+        for (FormWindow* window : QList<FormWindow*>{Form1, Form2, Form3}) {
+            for (CaptionLabel* label : CaptionsOf(window)) {
+                QAccessibleInterface* iface = Accessible(label);
+                QCOMPARE(iface->role(), QAccessible::StaticText);
+                QCOMPARE(iface->text(QAccessible::Name), label->caption());
+                ++captions;
+            }
+        }
+        // Score sheet 22, results 34, teams 12.
+        QCOMPARE(captions, 68);
+    }
+
+    // The score sheet takes the names when it is redrawn; what is read is what it shows.
+    void rowCaptionIsReadAsTheTeamNameOnceShown() {
+        const QString shown = Form1->rowCaption(4)->caption();
+        TypeOver(Form3->nameField(4), QStringLiteral("Орлы"));
+        QCOMPARE(Accessible(Form1->rowCaption(4))->text(QAccessible::Name), shown);
+        Form1->surface()->repaint();
+        QCOMPARE(Accessible(Form1->rowCaption(4))->text(QAccessible::Name), QStringLiteral("Орлы"));
+    }
+
+    void captionIsReadWithoutItsMnemonic_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("spoken");
+
+        QTest::newRow("no ampersand") << "Итог"
+                                      << "Итог";
+        QTest::newRow("mnemonic") << "&Итог"
+                                  << "Итог";
+        QTest::newRow("doubled") << "Отцы && дети"
+                                 << "Отцы & дети";
+        QTest::newRow("only the first marks the mnemonic") << "Ф&и&з"
+                                                           << "Фи&з";
+        QTest::newRow("doubled, then a mnemonic") << "&&&Б"
+                                                  << "&Б";
+        QTest::newRow("mnemonic on a space") << "А & Б"
+                                             << "А  Б";
+        QTest::newRow("trailing") << "Итог&"
+                                  << "Итог&";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void captionIsReadWithoutItsMnemonic() {
+        QFETCH(QString, caption);
+        QFETCH(QString, spoken);
+
+        CaptionLabel* label = Form2->nameLabel(1);
+        label->setCaption(caption);
+        QCOMPARE(Accessible(label)->text(QAccessible::Name), spoken);
+        QCOMPARE(label->caption(), caption);
+    }
+
+    void resultsButtonIsReadAndPressed() {
+        for (int row = 1; row <= kTeams; ++row)
+            Form1->totalCell(row)->setText(QString::number(row));
+        QAccessibleInterface* button = Accessible(Form1->button());
+        QCOMPARE(button->role(), QAccessible::Button);
+        QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Подвести результаты"));
+        QVERIFY(!Form2->isVisible());
+
+        QAccessibleActionInterface* actions = button->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction()); // an animated click
+        QTRY_VERIFY(Form2->isVisible());
+        QCOMPARE(Accessible(Form2->pointsLabel(1))->text(QAccessible::Name), QStringLiteral("10"));
+    }
+
+    void errorBoxReadsItsMessage() {
+        QString boxText;
+        QStringList spoken;
+        QAccessible::Role boxRole = QAccessible::NoRole;
+        QString okName;
+        QTimer answerer;
+        answerer.setInterval(10);
+        connect(&answerer, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            answerer.stop();
+            boxText = box->text();
+            boxRole = Accessible(box)->role();
+            QList<QAccessibleInterface*> all;
+            CollectDescendants(Accessible(box), all);
+            for (QAccessibleInterface* iface : all) {
+                if (iface->role() == QAccessible::StaticText)
+                    spoken << iface->text(QAccessible::Name);
+            }
+            okName = Accessible(box->button(QMessageBox::Ok))->text(QAccessible::Name);
+            box->button(QMessageBox::Ok)->click();
+        });
+        answerer.start();
+
+        TypeOver(Form1->scoreCell(5, 2), QStringLiteral("-"));
+        QTRY_VERIFY(!boxText.isEmpty());
+        QVERIFY2(boxText.contains(QStringLiteral("'-'")), qPrintable(boxText));
+        QVERIFY2(spoken.contains(boxText), qPrintable(spoken.join(u'|')));
+        QVERIFY2(boxRole == QAccessible::Dialog || boxRole == QAccessible::AlertMessage,
+                 qPrintable(QString::number(boxRole)));
+        QCOMPARE(okName, QStringLiteral("OK"));
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Runs a command with an accessibility bus of its own, as a desktop session with a screen reader
+# has one: inside a private X session, a private D-Bus session whose daemon knows the display
+# (the AT-SPI registry sends the generated key events to it), and a private runtime directory
+# for the accessibility bus's socket. Qt programs started by the command serve AT-SPI.
+# Usage: with-atspi-session.sh COMMAND...
+set -uo pipefail
+here=$(dirname "$0")
+
+for tool in dbus-run-session /usr/libexec/at-spi-bus-launcher; do
+    command -v "$tool" >/dev/null || {
+        echo "FAIL: $tool is missing (scripts/test.sh installs it)" >&2
+        exit 1
+    }
+done
+
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR="$runtime"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+"$here/../x11/with-xsession.sh" dbus-run-session -- "$@"
