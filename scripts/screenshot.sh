@@ -5,7 +5,8 @@
 #
 # Usage: scripts/screenshot.sh [path/to/Zorvil]
 # Without a path the program is built first (preset "default") and build/default/app/Zorvil is
-# used.
+# used. With ZORVIL_SCREENSHOT_SCALE=2 (a whole number) the program runs under that display
+# scale factor on a screen as much bigger, and the picture goes to docs/screenshot-2x.png.
 #
 # Besides the test packages (scripts/packages.sh) this script alone needs xdotool, to drive the
 # program from outside, and ImageMagick's import, to take the picture:
@@ -14,10 +15,15 @@ set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 self="$root/scripts/$(basename "$0")"
-output="$root/docs/screenshot.png"
+scale="${ZORVIL_SCREENSHOT_SCALE:-1}"
+if [ "$scale" = 1 ]; then
+    output="$root/docs/screenshot.png"
+else
+    output="$root/docs/screenshot-${scale}x.png"
+fi
 
 # The part of the screen the three windows open on (their designed frames, plus a margin).
-crop="860x740+210+0"
+crop="$((860 * scale))x$((740 * scale))+$((210 * scale))+0"
 
 teams=("Орлы" "Соколы" "Ежи" "Бобры" "Лисы")
 # Scores by row: the first three stages of each of the first five rows.
@@ -51,6 +57,11 @@ drive() {
 
     # The teams window opens with the focus in the first name; Tab goes down the names.
     xdotool windowactivate --sync "$teams_window"
+    # The first Cyrillic letters xdotool types can go astray while the program takes in the
+    # keyboard mapping xdotool has just changed; the first name is typed once to warm it up,
+    # then selected and typed over.
+    xdotool type --delay 40 "${teams[0]}"
+    xdotool key ctrl+a
     local row
     for row in "${!teams[@]}"; do
         xdotool type --delay 40 "${teams[$row]}"
@@ -66,7 +77,7 @@ drive() {
         for value in ${scores[$row]}; do
             x=$((152 + 56 * stage + 20))
             y=$((104 + 32 * row + 12))
-            xdotool mousemove --window "$main" "$x" "$y" click 1
+            xdotool mousemove --window "$main" $((x * scale)) $((y * scale)) click 1
             xdotool key ctrl+a
             xdotool type --delay 40 "$value"
             stage=$((stage + 1))
@@ -74,7 +85,7 @@ drive() {
     done
 
     # The results button opens the results window in front.
-    xdotool mousemove --window "$main" 456 448 click 1
+    xdotool mousemove --window "$main" $((456 * scale)) $((448 * scale)) click 1
     window_of "$pid" "Результатиги" >/dev/null
     # Let the last repaints reach the screen before the picture is taken.
     sleep 1
@@ -107,5 +118,7 @@ else
 fi
 
 mkdir -p "$root/docs"
-QT_QPA_PLATFORM=xcb "$root/tests/x11/with-xsession.sh" "$self" --inside-session "$program"
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" \
+    ZORVIL_XVFB_SCREEN="$((1280 * scale))x$((1024 * scale))x24" \
+    "$root/tests/x11/with-xsession.sh" "$self" --inside-session "$program"
 echo "Wrote $output"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command inside a private X session of its own: Xvfb with the openbox window manager,
 # both started here and stopped when the command ends. Its exit code is the command's.
+# ZORVIL_XVFB_SCREEN sets the screen's size and depth (1280x1024x24 unless set).
 set -uo pipefail
 
 session=$(mktemp -d)
@@ -15,7 +16,7 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb picks a free display itself and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display" \
+Xvfb -displayfd 3 -screen 0 "${ZORVIL_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$session/display" \
     >"$session/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 200); do
