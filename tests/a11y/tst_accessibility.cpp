@@ -114,6 +114,15 @@ private Q_SLOTS:
         errorBox_.reset();
     }
 
+    void windowsAreAnnouncedAsWindowsByTheirCaptions() {
+        for (FormWindow* window : QList<FormWindow*>{Form1, Form2, Form3}) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window);
+            QVERIFY(iface);
+            QCOMPARE(iface->role(), QAccessible::Window);
+            QCOMPARE(iface->text(QAccessible::Name), window->windowTitle());
+        }
+    }
+
     // Each field is found by its name alone, walking down from its window, and is the only
     // control there of that name.
     void everyFieldIsFoundByItsNameFromItsWindow() {

@@ -4,6 +4,7 @@
 #include "ui/controls/TaskbarHint.h"
 #include "ui/controls/TextField.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QScrollArea>
@@ -15,6 +16,23 @@ namespace zorvil::ui {
 namespace {
 
 constexpr int kWindowFontHeight = 11;
+
+// Screen readers announce the program's windows as windows, named by their captions; Qt would
+// present a plain top-level widget as a mere client area.
+QAccessibleInterface* AccessibleFormWindow(const QString& className, QObject* object) {
+    if (className == QLatin1String(FormWindow::staticMetaObject.className()) &&
+        object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
+void InstallAccessibleFormWindowOnce() {
+    static const bool installed = [] {
+        QAccessible::installFactory(AccessibleFormWindow);
+        return true;
+    }();
+    (void)installed;
+}
 
 } // namespace
 
@@ -33,6 +51,7 @@ private:
 
 FormWindow::FormWindow(const WindowDesign& design, QWidget* parent)
     : QWidget(parent, Qt::Window), design_(design) {
+    InstallAccessibleFormWindowOnce();
     setWindowTitle(design.caption);
     setFont(DesignFont(FontSpec(kWindowFontHeight)));
     QPalette buttonFace = palette();
