@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the benchmarks and runs all three in one go:
+#   bench_core     the score logic (Google Benchmark);
+#   bench_typing   keystrokes and the results command inside the program's windows (offscreen);
+#   startup.sh     the program's start-up against a bare Qt window, in a private X session.
+#
+# Usage: bench/run-all.sh [build-dir]      (default build/bench, a RelWithDebInfo build)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$root/build/bench}"
+cd "$root"
+source scripts/packages.sh
+zorvil_require_packages "${ZORVIL_BUILD_PACKAGES[@]}" "${ZORVIL_RUN_PACKAGES[@]}" \
+    "${ZORVIL_TEST_PACKAGES[@]}"
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+    -DZORVIL_BUILD_BENCHMARKS=ON >/dev/null
+cmake --build "$build" --target bench_core bench_typing bench_startup
+
+echo "== bench_core"
+"$build/bench/bench_core"
+echo
+# Qt's notes about the session (no XDG_RUNTIME_DIR as root, what offscreen windows cannot do)
+# are left out; anything else the benchmarks say on stderr is shown.
+quiet_qt() {
+    grep -v -e 'XDG_RUNTIME_DIR' -e 'This plugin does not support' >&2 || true
+}
+
+echo "== bench_typing"
+QT_QPA_PLATFORM=offscreen "$build/bench/bench_typing" 2> >(quiet_qt)
+echo
+echo "== bench/startup.sh"
+"$root/bench/startup.sh" "$build" 2> >(quiet_qt)
