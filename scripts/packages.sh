@@ -14,6 +14,8 @@ ZORVIL_RUN_PACKAGES=(qt6-qpa-plugins fonts-liberation2)
 ZORVIL_TEST_PACKAGES=(xvfb openbox x11-utils libbenchmark-dev
     desktop-file-utils appstream dpkg-dev
     at-spi2-core dbus python3-pyatspi)
+# Fuzzing, only for test.sh's last step: clang with its libFuzzer and sanitizer runtimes.
+ZORVIL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 zorvil_require_packages() {
     local missing=() package

@@ -1,12 +1,25 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite. Tests that need a real window system start
-# their own Xvfb and openbox and stop them afterwards.
+# Builds everything and runs the whole test suite, three times over: the plain build; the same
+# under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer; and the integer texts
+# under libFuzzer. Tests that need a real window system start their own Xvfb and openbox and stop
+# them afterwards.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 zorvil_require_packages "${ZORVIL_BUILD_PACKAGES[@]}" "${ZORVIL_RUN_PACKAGES[@]}" \
-    "${ZORVIL_TEST_PACKAGES[@]}"
+    "${ZORVIL_TEST_PACKAGES[@]}" "${ZORVIL_FUZZ_PACKAGES[@]}"
 
 cmake --preset default -DBUILD_TESTING=ON -DZORVIL_BUILD_BENCHMARKS=ON
 cmake --build --preset default
 ctest --preset default --parallel "$(nproc)"
+
+# Every test again, with the sanitizers; a leak at exit fails the test (tests/sanitizers/ lists
+# the libraries' own, each with its reason).
+cmake --preset asan
+cmake --build --preset asan
+ctest --preset asan --parallel "$(nproc)"
+
+# The fuzzer against the reference model, for a bounded time; it builds only the score logic.
+cmake --preset fuzz
+cmake --build --preset fuzz
+ctest --preset fuzz
