@@ -1,5 +1,6 @@
 // The control layer: self-sizing captions, font-high fields, keyboard-focus selection, and
 // windows that scroll when made smaller than their controls.
+#include "PaintCounter.h"
 #include "ui/controls/CaptionLabel.h"
 #include "ui/controls/DesignFont.h"
 #include "ui/controls/FormWindow.h"
@@ -15,20 +16,6 @@
 using namespace zorvil::ui;
 
 namespace {
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 class TestWindow : public FormWindow {
 public:

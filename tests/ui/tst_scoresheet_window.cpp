@@ -1,5 +1,6 @@
 // The score sheet window: its design, its totals while typing, its failures and its Tab order.
 #include "FailureRecorder.h"
+#include "PaintCounter.h"
 #include "ui/Unit1.h"
 #include "ui/controls/CaptionLabel.h"
 #include "ui/controls/TextField.h"
@@ -26,19 +27,6 @@ void Type(TextField* field, const QString& keys) {
     field->selectAll();
     QTest::keyClicks(field, keys);
 }
-
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 QStringList Totals(const TForm1& form) {
     QStringList totals;
