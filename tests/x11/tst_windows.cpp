@@ -131,6 +131,7 @@ private Q_SLOTS:
     void cleanup();
 
     void startsWithMainWindowInFrontOfTeamsWindow();
+    void windowOpensFramedAtItsDesignedSizeWithoutAResize();
     void invalidCellShowsErrorBoxAndTypingGoesOn_data();
     void invalidCellShowsErrorBoxAndTypingGoesOn();
     void namesReachCaptionsWhenMainWindowIsUncovered_data();
@@ -216,6 +217,17 @@ void TestWindows::settle() {
 
 void TestWindows::pressResults() {
     QTest::mouseClick(ui::Form1->button(), Qt::LeftButton);
+}
+
+void TestWindows::windowOpensFramedAtItsDesignedSizeWithoutAResize() {
+    // The window manager is asked for the frame before the window is mapped, so the window is
+    // mapped at the client size it keeps, instead of growing a frame and being shrunk to fit.
+    ui::TForm2 window;
+    window.show();
+    const QSize mappedSize = window.size();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE_WITH_TIMEOUT(window.frameGeometry(), QRect(454, 1, 425, 480), kTimeout);
+    QCOMPARE(window.size(), mappedSize);
 }
 
 void TestWindows::startsWithMainWindowInFrontOfTeamsWindow() {

@@ -1,8 +1,8 @@
 #include "ui/controls/FormWindow.h"
 
 #include "ui/controls/CaptionLabel.h"
-#include "ui/controls/TaskbarHint.h"
 #include "ui/controls/TextField.h"
+#include "ui/controls/WindowManagerHints.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -68,8 +68,8 @@ FormWindow::FormWindow(const WindowDesign& design, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollArea_);
 
-    // The frame is not known before the window manager has framed the window; until then the
-    // whole designed size goes to the client area, and the first expose takes the frame off.
+    // The frame is not known yet: until the window manager says (as the window is shown, or
+    // once it has framed it), the whole designed size goes to the client area.
     move(design.position);
     resize(design.outerSize);
 }
@@ -135,9 +135,17 @@ void FormWindow::showEvent(QShowEvent* event) {
         watchingWindow_ = true;
         updateScrollExtent();
     }
-    // The window manager forgets the hint whenever the window is hidden, so it goes on each show.
     if (!design_.showsInTaskbar)
         SkipTaskbar(this);
+    // Asked before the window is mapped, the frame lets it open at its designed outer size.
+    if (!frameFitted_) {
+        if (const std::optional<QMargins> frame = ExpectedFrameMargins(this)) {
+            frameFitted_ = true;
+            resize(design_.outerSize.shrunkBy(*frame));
+            // A resize alone would have Qt place the client area, not the frame, at the position.
+            windowHandle()->setFramePosition(design_.position);
+        }
+    }
 }
 
 void FormWindow::fitOuterSizeToFrame() {
