@@ -81,8 +81,12 @@ void Session(BoxAnswerer& answerer) {
     Expect(answerer.answered == 1, "an error box opened for \"x\" and was answered");
     Retype(ui::Form1->scoreCell(3, 2), QStringLiteral("4"));
 
-    Retype(ui::Form3->nameField(2), QStringLiteral("Ежи <b>&</b> 🎉"));
+    const QString name = QStringLiteral("Ежи <b>&</b> 🎉");
+    Retype(ui::Form3->nameField(2), name);
+    // Bringing the score sheet forward repaints it, which copies the name into its caption.
     ui::Form1->activateWindow();
+    Expect(QTest::qWaitFor([&] { return ui::Form1->rowCaption(2)->caption() == name; }, kTimeout),
+           "the name reaches its row caption once the score sheet is active");
     QTest::mouseClick(ui::Form1->button(), Qt::LeftButton);
     Settle();
     Expect(QTest::qWaitForWindowExposed(ui::Form2, kTimeout), "the results window opened");
@@ -94,8 +98,7 @@ void Session(BoxAnswerer& answerer) {
     Settle();
     Expect(ui::Form2->nameLabel(1)->caption() == QString(), "row 3 leads with no name");
     Expect(ui::Form2->pointsLabel(1)->caption() == QStringLiteral("44"), "with 44 points");
-    Expect(ui::Form2->nameLabel(2)->caption() == QStringLiteral("Ежи <b>&</b> 🎉"),
-           "the named team comes second");
+    Expect(ui::Form2->nameLabel(2)->caption() == name, "the named team comes second");
     if (QWindow* results = ui::Form2->windowHandle())
         results->close();
     Expect(!ui::Form2->isVisible(), "the results window closed");
