@@ -30,13 +30,13 @@ QString DesignFaceSubstitute() {
     return kSubstitute;
 }
 
-QFont DesignFont(const FontSpec& spec) {
+QFont DesignFont(const FontSpec& style) {
     InstallSubstituteOnce();
     QFont font(kDesignFace);
     // Qt's pixel size is the em height, which is the character height without internal leading.
-    font.setPixelSize(spec.pixelHeight);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    font.setPixelSize(style.pixelHeight);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
     return font;
 }
 

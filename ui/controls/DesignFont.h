@@ -24,7 +24,7 @@ inline constexpr const char* kDesignFace = "MS Sans Serif";
 
 // The design face at the given size and style. The first call maps the design face to the
 // installed substitute, so the face name can stay as designed.
-QFont DesignFont(const FontSpec& spec);
+QFont DesignFont(const FontSpec& style);
 
 // The height of one line of text in the font, as the design measures it: the ascent and the
 // descent each rounded up to whole pixels (11 pixels of the design face give 13).
