@@ -206,7 +206,7 @@ private Q_SLOTS:
         QCOMPARE(Accessible(Form1->rowCaption(4))->text(QAccessible::Name), QStringLiteral("Орлы"));
     }
 
-    void captionIsReadWithoutItsMnemonic_data() {
+    void captionIsReadAsDrawn_data() {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("spoken");
 
@@ -216,18 +216,18 @@ private Q_SLOTS:
                                   << "Итог";
         QTest::newRow("doubled") << "Отцы && дети"
                                  << "Отцы & дети";
-        QTest::newRow("only the first marks the mnemonic") << "Ф&и&з"
-                                                           << "Фи&з";
+        QTest::newRow("every single one is left out") << "Ф&и&з"
+                                                      << "Физ";
         QTest::newRow("doubled, then a mnemonic") << "&&&Б"
                                                   << "&Б";
         QTest::newRow("mnemonic on a space") << "А & Б"
                                              << "А  Б";
         QTest::newRow("trailing") << "Итог&"
-                                  << "Итог&";
+                                  << "Итог";
         QTest::newRow("empty") << ""
                                << "";
     }
-    void captionIsReadWithoutItsMnemonic() {
+    void captionIsReadAsDrawn() {
         QFETCH(QString, caption);
         QFETCH(QString, spoken);
 

@@ -71,6 +71,8 @@ private Q_SLOTS:
         QTest::newRow("double ampersand draws one")
             << QStringLiteral("A&&B") << QStringLiteral("A&B");
         QTest::newRow("trailing space counts") << QStringLiteral("1 ") << QStringLiteral("1 ");
+        QTest::newRow("every single ampersand is left out")
+            << QStringLiteral("Ф&и&з&") << QStringLiteral("Физ");
     }
     void captionSizesToItsTextKeepingItsLeftAndTop() {
         QFETCH(QString, caption);

@@ -13,23 +13,17 @@ namespace {
 constexpr int kCaptionFlags =
     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
 
-// The caption as a screen reader says it, the way Qt says the text of a label with a mnemonic:
-// the first "&" before another character marks the mnemonic and is dropped; "&&" is one "&".
-QString SpokenCaption(const QString& caption) {
-    QString spoken;
-    spoken.reserve(caption.size());
-    bool mnemonicDropped = false;
+// The caption as it is drawn, which is how a screen reader should say it too: an "&" is not
+// drawn (it underlines the character after it), "&&" draws one "&".
+QString DrawnCaption(const QString& caption) {
+    QString drawn;
+    drawn.reserve(caption.size());
     for (qsizetype i = 0; i < caption.size(); ++i) {
-        const bool ampersandBeforeMore = caption.at(i) == u'&' && i + 1 < caption.size();
-        if (ampersandBeforeMore && caption.at(i + 1) == u'&')
-            ++i;
-        else if (ampersandBeforeMore && !mnemonicDropped) {
-            mnemonicDropped = true;
-            continue;
-        }
-        spoken += caption.at(i);
+        if (caption.at(i) == u'&' && ++i == caption.size())
+            break;
+        drawn += caption.at(i);
     }
-    return spoken;
+    return drawn;
 }
 
 } // namespace
@@ -46,7 +40,7 @@ void CaptionLabel::setCaption(const QString& caption) {
         return;
     setText(caption);
     // Left to QLabel, the accessible name would be the text with its "&"s as typed.
-    setAccessibleName(SpokenCaption(caption));
+    setAccessibleName(DrawnCaption(caption));
     resize(captionSize());
 }
 
