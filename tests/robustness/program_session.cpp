@@ -82,6 +82,8 @@ void Session(BoxAnswerer& answerer) {
     Retype(ui::Form1->scoreCell(3, 2), QStringLiteral("4"));
 
     const QString name = QStringLiteral("Ежи <b>&</b> 🎉");
+    ui::Form3->activateWindow(); // the operator goes over to the teams window to type it
+    Expect(QTest::qWaitForWindowActive(ui::Form3, kTimeout), "the teams window is active");
     Retype(ui::Form3->nameField(2), name);
     // Bringing the score sheet forward repaints it, which copies the name into its caption.
     ui::Form1->activateWindow();
