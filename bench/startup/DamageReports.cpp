@@ -3,7 +3,7 @@
 
 #include "bench/startup/DamageReports.h"
 
-#include "tests/support/x11/XConnection.h"
+#include "tools/x11/XConnection.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,7 +11,7 @@
 
 namespace zorvil::bench {
 
-DamageReports::DamageReports(testing::XConnection& x)
+DamageReports::DamageReports(x11::XConnection& x)
     : width_(x.screen().width_in_pixels), height_(x.screen().height_in_pixels) {
     xcb_connection_t* connection = x.connection();
     const xcb_query_extension_reply_t* extension =

@@ -8,7 +8,7 @@
 #include <optional>
 #include <xcb/xcb.h>
 
-namespace zorvil::testing {
+namespace zorvil::x11 {
 class XConnection;
 }
 
@@ -20,7 +20,7 @@ namespace zorvil::bench {
 class DamageReports {
 public:
     // Starts the reports on the root window of x's screen; none where the server lacks DAMAGE.
-    explicit DamageReports(testing::XConnection& x);
+    explicit DamageReports(x11::XConnection& x);
 
     bool isActive() const { return notifyEvent_ >= 0; }
 

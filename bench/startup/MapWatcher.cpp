@@ -4,7 +4,7 @@
 #include "bench/startup/MapWatcher.h"
 
 #include "bench/startup/Fail.h"
-#include "tests/support/x11/XConnection.h"
+#include "tools/x11/XConnection.h"
 
 #include <cstdlib>
 #include <poll.h>
@@ -36,7 +36,7 @@ std::optional<MapWatcher::Mapping> MapWatcher::mapped() const {
 }
 
 void MapWatcher::watch() {
-    testing::XConnection x;
+    x11::XConnection x;
     if (!x.isConnected())
         Fail("cannot connect to the X server (is DISPLAY set?)");
     xcb_connection_t* connection = x.connection();
@@ -93,7 +93,7 @@ void MapWatcher::watch() {
     }
 }
 
-bool MapWatcher::isExpectedWindow(testing::XConnection& x, xcb_window_t window) const {
+bool MapWatcher::isExpectedWindow(x11::XConnection& x, xcb_window_t window) const {
     pid_t expected;
     {
         std::lock_guard lock(mutex_);

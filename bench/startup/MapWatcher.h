@@ -15,7 +15,7 @@
 #include <thread>
 #include <xcb/xcb.h>
 
-namespace zorvil::testing {
+namespace zorvil::x11 {
 class XConnection;
 }
 
@@ -45,7 +45,7 @@ public:
 
 private:
     void watch();
-    bool isExpectedWindow(testing::XConnection& x, xcb_window_t window) const;
+    bool isExpectedWindow(x11::XConnection& x, xcb_window_t window) const;
 
     const std::string caption_; // UTF-8
     mutable std::mutex mutex_;

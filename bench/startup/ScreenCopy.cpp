@@ -4,7 +4,7 @@
 #include "bench/startup/ScreenCopy.h"
 
 #include "bench/startup/Fail.h"
-#include "tests/support/x11/XConnection.h"
+#include "tools/x11/XConnection.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -19,7 +19,7 @@ void Area::unite(const Area& other) {
     bottom = std::max(bottom, other.bottom);
 }
 
-ScreenCopy::Image ScreenCopy::Read(testing::XConnection& x, const Area& area) {
+ScreenCopy::Image ScreenCopy::Read(x11::XConnection& x, const Area& area) {
     const auto cookie = xcb_get_image(
         x.connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, x.root(), static_cast<std::int16_t>(area.left),
         static_cast<std::int16_t>(area.top), static_cast<std::uint16_t>(area.width()),

@@ -8,7 +8,7 @@
 #include <string>
 #include <xcb/xcb.h>
 
-namespace zorvil::testing {
+namespace zorvil::x11 {
 class XConnection;
 }
 
@@ -35,7 +35,7 @@ public:
 
     // The area's pixels as the server has them; fails the benchmark if it cannot read them.
     // Leaves the copy alone, so that the caller can ask without holding its lock.
-    static Image Read(testing::XConnection& x, const Area& area);
+    static Image Read(x11::XConnection& x, const Area& area);
 
     // Writes the image of the area into the copy; true if any pixel differed.
     bool update(const Area& area, const xcb_get_image_reply_t& image);

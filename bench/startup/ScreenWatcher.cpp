@@ -5,7 +5,7 @@
 
 #include "bench/startup/DamageReports.h"
 #include "bench/startup/Fail.h"
-#include "tests/support/x11/XConnection.h"
+#include "tools/x11/XConnection.h"
 
 #include <cstdlib>
 #include <poll.h>
@@ -108,7 +108,7 @@ double ScreenWatcher::meanReadMilliseconds() const {
 }
 
 void ScreenWatcher::watch(bool useDamage) {
-    testing::XConnection x;
+    x11::XConnection x;
     if (!x.isConnected())
         Fail("cannot connect to the X server (is DISPLAY set?)");
     const Area screen{0, 0, x.screen().width_in_pixels, x.screen().height_in_pixels};
@@ -137,7 +137,7 @@ void ScreenWatcher::watch(bool useDamage) {
     }
 }
 
-void ScreenWatcher::watchDamage(testing::XConnection& x, const DamageReports& damage,
+void ScreenWatcher::watchDamage(x11::XConnection& x, const DamageReports& damage,
                                 const Area& screen) {
     xcb_connection_t* connection = x.connection();
     pollfd descriptor{xcb_get_file_descriptor(connection), POLLIN, 0};
@@ -170,7 +170,7 @@ void ScreenWatcher::watchDamage(testing::XConnection& x, const DamageReports& da
     }
 }
 
-void ScreenWatcher::checkCopyIfAsked(testing::XConnection& x, const Area& screen) {
+void ScreenWatcher::checkCopyIfAsked(x11::XConnection& x, const Area& screen) {
     if (!checkRequested_.exchange(false))
         return;
     long changesBefore;
@@ -187,7 +187,7 @@ void ScreenWatcher::checkCopyIfAsked(testing::XConnection& x, const Area& screen
     changed_.notify_all();
 }
 
-void ScreenWatcher::read(testing::XConnection& x, const Area& area, Clock::time_point when,
+void ScreenWatcher::read(x11::XConnection& x, const Area& area, Clock::time_point when,
                          bool record) {
     const Clock::time_point asked = Clock::now();
     const ScreenCopy::Image image = ScreenCopy::Read(x, area);

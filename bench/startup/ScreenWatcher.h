@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-namespace zorvil::testing {
+namespace zorvil::x11 {
 class XConnection;
 }
 
@@ -63,11 +63,11 @@ public:
 
 private:
     void watch(bool useDamage);
-    void watchDamage(testing::XConnection& x, const DamageReports& damage, const Area& screen);
-    void checkCopyIfAsked(testing::XConnection& x, const Area& screen);
+    void watchDamage(x11::XConnection& x, const DamageReports& damage, const Area& screen);
+    void checkCopyIfAsked(x11::XConnection& x, const Area& screen);
     // Reads the area back and compares it with the copy; a change is dated to when, and counted
     // as one of the screen's changes unless only the copy is being checked.
-    void read(testing::XConnection& x, const Area& area, Clock::time_point when,
+    void read(x11::XConnection& x, const Area& area, Clock::time_point when,
               bool record = true);
 
     mutable std::mutex mutex_;

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "tests/support/x11/XConnection.h"
+#include "tools/x11/XConnection.h"
 
 #include <QList>
 #include <QString>
@@ -16,7 +16,7 @@ namespace zorvil::testing {
 // The tests' connection to the X server they run on, for what only the window manager knows:
 // the stacking order, window states, the taskbar hint, and for asking it to do what a user would
 // (close, minimize or activate a window).
-class XServer : public XConnection {
+class XServer : public x11::XConnection {
 public:
     // The managed windows, oldest first, and the same in stacking order, bottom first.
     QList<xcb_window_t> clientList();
@@ -30,7 +30,7 @@ public:
     // The ICCCM WM_STATE: 0 withdrawn, 1 normal, 3 iconic; none before the window is managed.
     std::optional<std::uint32_t> wmState(xcb_window_t window);
     QString netWmName(xcb_window_t window);
-    using XConnection::isWindowOf;
+    using x11::XConnection::isWindowOf;
     bool isWindowOf(xcb_window_t window, std::int64_t pid, const QString& caption);
     // The managed window of the process with the given caption, or 0.
     xcb_window_t findClient(std::int64_t pid, const QString& caption);

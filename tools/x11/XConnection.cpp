@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zorvil developers
 // SPDX-License-Identifier: MIT
 
-#include "tests/support/x11/XConnection.h"
+#include "tools/x11/XConnection.h"
 
 #include <cstdlib>
 #include <cstring>
 
-namespace zorvil::testing {
+namespace zorvil::x11 {
 
 XConnection::XConnection() {
     int screenNumber = 0;
@@ -84,4 +84,4 @@ void XConnection::sync() {
     std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
 }
 
-} // namespace zorvil::testing
+} // namespace zorvil::x11

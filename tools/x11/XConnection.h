@@ -11,7 +11,7 @@
 #include <vector>
 #include <xcb/xcb.h>
 
-namespace zorvil::testing {
+namespace zorvil::x11 {
 
 // A connection of the caller's own to the X server, with what both the X11 tests and the
 // start-up benchmark ask of it: atoms, properties, whose window a window is. Only the standard
@@ -53,4 +53,4 @@ private:
     std::map<std::string, xcb_atom_t, std::less<>> atoms_;
 };
 
-} // namespace zorvil::testing
+} // namespace zorvil::x11
