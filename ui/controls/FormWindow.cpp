@@ -3,7 +3,7 @@
 
 #include "ui/controls/FormWindow.h"
 
-#include "ui/controls/AccessibleRoles.h"
+#include "ui/controls/AccessibleRole.h"
 #include "ui/controls/Activation.h"
 #include "ui/controls/CaptionLabel.h"
 #include "ui/controls/ControlNames.h"
@@ -68,7 +68,8 @@ private:
 };
 
 FormWindow::FormWindow(const WindowDesign& design) : QWidget(nullptr, Qt::Window), design_(design) {
-    InstallAccessibleRoles();
+    // Read as a window named by its caption, not as a mere client area.
+    GiveAccessibleRole<FormWindow, QAccessible::Window>();
     setWindowTitle(design.caption);
     setFont(DesignFont(FontSpec{}));
     UseButtonFaceBackground(this);

@@ -3,14 +3,12 @@
 
 #include "ui/controls/SpokenNotice.h"
 
-#include "ui/controls/AccessibleRoles.h"
-
-#include <QAccessible>
+#include "ui/controls/AccessibleRole.h"
 
 namespace zorvil::ui {
 
 SpokenNotice::SpokenNotice(QWidget* parent) : QWidget(parent) {
-    InstallAccessibleRoles();
+    GiveAccessibleRole<SpokenNotice, QAccessible::Notification>();
     setGeometry(0, 0, 0, 0);
     // Hidden until it has something to say, so that it is never read out empty.
     hide();
