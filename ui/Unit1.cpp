@@ -4,6 +4,7 @@
 #include "ui/Unit1.h"
 
 #include "core/IntegerText.h"
+#include "ui/QText.h"
 #include "ui/SpokenTotals.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -75,16 +76,12 @@ FieldDesign TotalDesign(int row) {
 const ButtonDesign kButton{
     1, QStringLiteral("Подвести результаты"), {152, 424, 609, 49}, kButtonFont};
 
-// Tab goes through the fields by the numbers in their names, except that these row-6 cells come
-// between Edit63 and Edit64; after the last field comes the button, and after it the first field.
+// Tab goes through the fields by the numbers in their names. These row-6 cells are numbered among
+// the cells of rows 1 to 4; they come between Edit63 and Edit64 instead, so that Tab takes row 6
+// whole, after row 5 and up to its own total. After the last field comes the button, and after it
+// the first field.
 constexpr std::array<int, 8> kLateRowSixCells = {24, 25, 27, 32, 35, 43, 47, 48};
 constexpr int kLateCellsFollow = 63;
-
-// ---- Helpers ----
-
-QString QText(TextView text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The other windows are made at start-up, before the event loop runs any handler.
 template <typename Form> Form& Existing(Form* form) {

@@ -57,7 +57,8 @@ private:
 
 extern TForm1* Form1;
 
-// What the last results command ranked; made by the first one and kept until the program ends.
+// What the last results command ranked. There is none until the first results command makes it
+// (hence a pointer); it is kept until the program ends.
 extern std::unique_ptr<TStandings> Standings;
 
 } // namespace zorvil::ui

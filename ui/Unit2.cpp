@@ -4,6 +4,7 @@
 #include "ui/Unit2.h"
 
 #include "core/IntegerText.h"
+#include "ui/QText.h"
 #include "ui/controls/CaptionLabel.h"
 
 #include <QStringList>
@@ -42,10 +43,6 @@ LabelDesign NameDesign(int place) {
 }
 LabelDesign PointsDesign(int place) {
     return {3 * place + 4, QStringLiteral("Label7"), {312, LineTop(place)}, kLineFont};
-}
-
-QString QText(TextView text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace

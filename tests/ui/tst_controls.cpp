@@ -103,11 +103,39 @@ private Q_SLOTS:
                        LineHeight(label.font())));
     }
 
-    void captionIsPlainTextAndOpaque() {
-        CaptionLabel label;
-        label.setCaption(QStringLiteral("<b>x</b>"));
-        QCOMPARE(label.textFormat(), Qt::PlainText);
-        QVERIFY(label.autoFillBackground());
+    void captionShowsMarkupAsTypedOverWhatLiesBehindIt() {
+        QWidget surface;
+        surface.resize(200, 40);
+        QPalette behind;
+        behind.setColor(QPalette::Window, Qt::red);
+        surface.setPalette(behind);
+        surface.setAutoFillBackground(true);
+        auto* label = new CaptionLabel(&surface);
+        QPalette own;
+        own.setColor(QPalette::Window, Qt::green);
+        own.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(own);
+        const QString markup = QStringLiteral("<b>x</b>");
+        label->setCaption(markup);
+
+        // The tags are text: drawn, and measured, as typed.
+        QCOMPARE(label->width(),
+                 QFontMetrics(label->font()).size(Qt::TextSingleLine, markup).width());
+        const QImage drawn = surface.grab().toImage();
+        const auto inkIn = [&](int fromX, int toX) {
+            for (int x = fromX; x < toX; ++x) {
+                for (int y = 0; y < label->height(); ++y) {
+                    if (drawn.pixelColor(x, y).green() < 128)
+                        return true;
+                }
+            }
+            return false;
+        };
+        QVERIFY(inkIn(0, label->width() / 4));                  // the "<b>" before the "x"
+        QVERIFY(inkIn(3 * label->width() / 4, label->width())); // the "</b>" after it
+        // Its background hides the surface's.
+        QCOMPARE(drawn.pixelColor(label->width() - 1, label->height() - 1), QColor(Qt::green));
+        QCOMPARE(drawn.pixelColor(label->width() + 2, 2), QColor(Qt::red));
     }
 
     void settingAnEqualTextDoesNothing() {

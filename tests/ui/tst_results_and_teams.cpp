@@ -138,19 +138,24 @@ private Q_SLOTS:
 
     void anInvalidTotalStopsTheFirstCommandBeforeAnyLabelIsWritten() {
         SetTotals({"1", "2", "abc", "4", "5", "6", "7", "8", "9", "10"});
-        QVERIFY(!Standings);
+        NameTeams();
+        RepaintMainWindow();
         PressResults();
         QCOMPARE(program_->failures(),
                  QStringList{QStringLiteral("'abc' is not a valid integer value")});
         QVERIFY(Form2->isVisible()); // shown before the totals were read
         QCOMPARE(NameColumn(), QStringList(kTeams, QStringLiteral("Label6")));
         QCOMPARE(PointsColumn(), QStringList(kTeams, QStringLiteral("Label7")));
-        QVERIFY(Standings); // made, and overwritten whole by the next command
 
+        // The failed command had taken in every name and the first two points; the next one
+        // overwrites all of them.
+        for (int row = 1; row <= kTeams; ++row)
+            Form3->nameField(row)->clear();
+        RepaintMainWindow();
         Form1->totalField(3)->setText(QStringLiteral("3"));
         PressResults();
         QCOMPARE(PointsColumn(), (QStringList{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1"}));
-        QCOMPARE(NameColumn(), QStringList(kTeams, QString())); // no names typed
+        QCOMPARE(NameColumn(), QStringList(kTeams, QString()));
     }
 
     void namesReachTheCaptionsOnlyWhenTheMainWindowRepaints() {

@@ -3,8 +3,9 @@
 
 #include "ui/controls/ScrollWhenSmaller.h"
 
+#include "ui/controls/TextField.h"
+
 #include <QEvent>
-#include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QWidget>
@@ -61,10 +62,8 @@ private:
         // Moving the surface into the scroll area takes the focus from the control that has it;
         // it gets it back as it had it.
         const QPointer<QWidget> focused = window_->focusWidget();
-        auto* field = qobject_cast<QLineEdit*>(focused);
-        const int cursor = field ? field->cursorPosition() : 0;
-        const int selectionStart = field ? field->selectionStart() : -1;
-        const int selectionLength = field ? field->selectionLength() : 0;
+        auto* field = qobject_cast<TextField*>(focused);
+        const TextField::Caret caret = field ? field->caret() : TextField::Caret{};
 
         scrollArea_ = new QScrollArea(window_);
         scrollArea_->setFrameShape(QFrame::NoFrame);
@@ -75,10 +74,8 @@ private:
 
         if (focused && !focused->hasFocus()) {
             focused->setFocus(Qt::OtherFocusReason);
-            if (field && selectionStart >= 0)
-                field->setSelection(selectionStart, selectionLength);
-            else if (field)
-                field->setCursorPosition(cursor);
+            if (field)
+                field->setCaret(caret);
         }
     }
 

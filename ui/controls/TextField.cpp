@@ -26,10 +26,9 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {
 }
 
 void TextField::paintEvent(QPaintEvent* event) {
-    // The field covers what lies under it, as native edit controls do, its rounded frame's
-    // corners too (a row caption grown long, say). It fills them itself rather than by a
-    // background role, a change of which would have it lay its text out again. It is not opaque to
-    // Qt, which would then work out the region around each field whenever the window is painted.
+    // Like a native edit field, it covers what lies under its rounded corners (a long caption).
+    // Filled here: a background role would lay the text out again whenever it changed, and an
+    // opaque field would cost Qt a region of its own at every paint of the window.
     {
         QPainter painter(this);
         painter.fillRect(rect(), palette().window());
@@ -47,11 +46,25 @@ void TextField::setFieldText(const QString& text) {
     setText(text);
 }
 
+TextField::Caret TextField::caret() const {
+    return {cursorPosition(), selectionStart(), selectionLength()};
+}
+
+void TextField::setCaret(const Caret& caret) {
+    if (caret.selectionStart < 0 || caret.selectionLength == 0) {
+        setCursorPosition(caret.position);
+        return;
+    }
+    // A negative length selects backwards, leaving the caret at the selection's start.
+    if (caret.position == caret.selectionStart)
+        setSelection(caret.selectionStart + caret.selectionLength, -caret.selectionLength);
+    else
+        setSelection(caret.selectionStart, caret.selectionLength);
+}
+
 void TextField::focusOutEvent(QFocusEvent* event) {
     lostFocusWithWindow_ = IsWindowDeactivation(event->reason());
-    savedCursor_ = cursorPosition();
-    savedSelectionStart_ = selectionStart();
-    savedSelectionLength_ = selectionLength();
+    caretAtFocusLoss_ = caret();
     QLineEdit::focusOutEvent(event);
 }
 
@@ -59,20 +72,10 @@ void TextField::focusInEvent(QFocusEvent* event) {
     const bool restore = lostFocusWithWindow_ && event->reason() != Qt::MouseFocusReason;
     lostFocusWithWindow_ = false;
     QLineEdit::focusInEvent(event);
-    if (restore) {
-        // Qt may report the return as a Tab focus (a closing dialog does), which selects all.
-        if (savedSelectionLength_ > 0) {
-            const bool caretAtStart = savedCursor_ == savedSelectionStart_;
-            if (caretAtStart)
-                setSelection(savedSelectionStart_ + savedSelectionLength_, -savedSelectionLength_);
-            else
-                setSelection(savedSelectionStart_, savedSelectionLength_);
-        } else {
-            setCursorPosition(savedCursor_);
-        }
-        return;
-    }
-    if (event->reason() != Qt::MouseFocusReason && !hasSelectedText())
+    // Qt may report the return as a Tab focus (a closing dialog does), which would select all.
+    if (restore)
+        setCaret(caretAtFocusLoss_);
+    else if (event->reason() != Qt::MouseFocusReason && !hasSelectedText())
         selectAll();
 }
 

@@ -25,6 +25,16 @@ public:
 
     static int heightForFont(const QFont& font);
 
+    // Where the caret stands and what is selected; the caret is at one end of the selection.
+    struct Caret {
+        int position = 0;
+        int selectionStart = -1; // -1: nothing selected
+        int selectionLength = 0;
+    };
+    Caret caret() const;
+    // Puts the caret and the selection back as they were, the caret at the same end.
+    void setCaret(const Caret& caret);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -33,9 +43,7 @@ protected:
 
 private:
     bool lostFocusWithWindow_ = false;
-    int savedCursor_ = 0;
-    int savedSelectionStart_ = -1;
-    int savedSelectionLength_ = 0;
+    Caret caretAtFocusLoss_;
 };
 
 } // namespace zorvil::ui
