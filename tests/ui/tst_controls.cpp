@@ -197,7 +197,18 @@ private Q_SLOTS:
         QCOMPARE(window.first->cursorPosition(), 2);
     }
 
+    void windowScrollsOnlyWhenSmallerThanItsControls_data() {
+        QTest::addColumn<int>("selectFrom"); // the caret ends at selectTo
+        QTest::addColumn<int>("selectTo");
+
+        QTest::newRow("caret alone") << 2 << 2;
+        QTest::newRow("selected backwards") << 3 << 1;
+        QTest::newRow("selected forwards") << 1 << 3;
+    }
+
     void windowScrollsOnlyWhenSmallerThanItsControls() {
+        QFETCH(int, selectFrom);
+        QFETCH(int, selectTo);
         TestWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -213,14 +224,15 @@ private Q_SLOTS:
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTest::mouseClick(window.first, Qt::LeftButton, {}, QPoint(4, 10));
-        window.first->setCursorPosition(2);
+        window.first->setSelection(selectFrom, selectTo - selectFrom);
+        const QString selected = window.first->selectedText();
 
         window.resize(200, 120);
         QTRY_COMPARE(visibleScrollBars(), 2);
-        // The field keeps the focus and the caret, and Tab goes on as before.
+        // The field keeps the focus, the caret and the selection, and Tab goes on as before.
         QVERIFY(window.first->hasFocus());
-        QCOMPARE(window.first->cursorPosition(), 2);
-        QVERIFY(!window.first->hasSelectedText());
+        QCOMPARE(window.first->cursorPosition(), selectTo);
+        QCOMPARE(window.first->selectedText(), selected);
         QTest::keyClick(window.first, Qt::Key_Tab);
         QVERIFY(window.second->hasFocus());
         auto* scroll = window.findChild<QScrollArea*>();
