@@ -5,7 +5,7 @@
 
 #include "ui/controls/Activation.h"
 #include "ui/controls/EventHandlers.h"
-#include "ui/controls/WaylandUnmap.h"
+#include "ui/controls/WindowSystemBackEnd.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -80,7 +80,7 @@ void ErrorBox::showPending() {
         box.setTextFormat(Qt::PlainText); // the message repeats what the operator typed
         // Emitted before the box hides, whichever key or click pressed OK.
         QObject::connect(&box, &QMessageBox::buttonClicked, &box,
-                         [&box] { ui::UnmapAtOnce(&box); });
+                         [&box] { ui::TheWindowSystem().unmapAtOnce(&box); });
         box.exec();
         if (owner && owner->isVisible())
             ui::Activate(owner);

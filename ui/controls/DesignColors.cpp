@@ -87,11 +87,8 @@ QColor LegibleTextColor(const QColor& designed, const QColor& background,
     return QColor(Qt::white);
 }
 
-void UseButtonFaceBackground(QWidget* window) {
-    new PaletteFollower(window, [](QWidget* widget) {
-        SetColors(widget, {QPalette::Window},
-                  QApplication::palette(widget).color(QPalette::Button));
-    });
+void ApplyButtonFaceBackground(QWidget* window) {
+    SetColors(window, {QPalette::Window}, QApplication::palette(window).color(QPalette::Button));
 }
 
 void UseDesignedTextColor(QWidget* control, const QColor& designed) {

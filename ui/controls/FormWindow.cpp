@@ -13,9 +13,10 @@
 #include "ui/controls/RepaintOnUncover.h"
 #include "ui/controls/ScrollWhenSmaller.h"
 #include "ui/controls/TextField.h"
-#include "ui/controls/WindowManagerHints.h"
+#include "ui/controls/WindowSystemBackEnd.h"
 
 #include <QPaintEvent>
+#include <QWindow>
 #include <algorithm>
 
 namespace zorvil::ui {
@@ -72,13 +73,14 @@ FormWindow::FormWindow(const WindowDesign& design) : QWidget(nullptr, Qt::Window
     GiveAccessibleRole<FormWindow, QAccessible::Window>();
     setWindowTitle(design.caption);
     setFont(DesignFont(FontSpec{}));
-    UseButtonFaceBackground(this);
+    ApplyButtonFaceBackground(this);
 
     surface_ = new Surface;
-    ScrollWhenSmaller(this, surface_);
-
-    FitFrameToDesign(this, design.position, design.outerSize);
+    scrolling_ = std::make_unique<ScrollWhenSmaller>(this, surface_);
+    frameFitting_ = std::make_unique<FrameFitting>(this, design.position, design.outerSize);
 }
+
+FormWindow::~FormWindow() = default;
 
 void FormWindow::showInFront() {
     if (isVisible())
@@ -118,13 +120,54 @@ QPushButton* FormWindow::addButton(const ButtonDesign& design) {
 
 void FormWindow::onSurfacePainted(std::function<void()> handler) {
     static_cast<Surface*>(surface_)->paintHandler = std::move(handler);
-    RepaintOnUncover(this, surface_);
+    uncoverRepaints_ = std::make_unique<RepaintOnUncover>(this, surface_);
+}
+
+bool FormWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+        ApplyButtonFaceBackground(this);
+        break;
+    case QEvent::WindowActivate:
+        if (uncoverRepaints_)
+            uncoverRepaints_->onActivated();
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 void FormWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // Before the window is mapped, in this order: the outer size it opens at, the scroll bars
+    // that size calls for, and what the window manager reads as it maps the window.
+    frameFitting_->beforeShow();
+    scrolling_->onShow();
     if (!design_.showsInTaskbar)
-        SkipTaskbar(this);
+        TheWindowSystem().keepOutOfTaskbar(this);
+    // The native window exists from the first show on.
+    if (!watchingExposures_) {
+        windowHandle()->installEventFilter(this);
+        watchingExposures_ = true;
+    }
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    scrolling_->onResize();
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        // The frame first: fitting it resizes the window, whose surface is then painted whole.
+        frameFitting_->onExposed();
+        if (uncoverRepaints_)
+            uncoverRepaints_->onExposed();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace zorvil::ui

@@ -11,12 +11,16 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QPushButton;
 
 namespace zorvil::ui {
 
 class CaptionLabel;
+class FrameFitting;
+class RepaintOnUncover;
+class ScrollWhenSmaller;
 class TextField;
 
 // A top-level window as designed: caption, screen position, outer size (frame included).
@@ -60,6 +64,7 @@ class FormWindow : public QWidget {
     Q_OBJECT
 public:
     explicit FormWindow(const WindowDesign& design);
+    ~FormWindow() override;
 
     // The client area that the controls stand on.
     QWidget* surface() const { return surface_; }
@@ -79,13 +84,22 @@ protected:
     // the handler hears of every uncovering.
     void onSurfacePainted(std::function<void()> handler);
 
+    // The window's own events, each handed on to the helpers that need it in the order written
+    // there; the native window's exposures come through eventFilter.
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class Surface;
 
     WindowDesign design_;
     QWidget* surface_ = nullptr; // a Surface
+    std::unique_ptr<ScrollWhenSmaller> scrolling_;
+    std::unique_ptr<FrameFitting> frameFitting_;
+    std::unique_ptr<RepaintOnUncover> uncoverRepaints_; // only with a surface paint handler
+    bool watchingExposures_ = false;
 };
 
 } // namespace zorvil::ui

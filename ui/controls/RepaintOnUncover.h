@@ -11,6 +11,18 @@ namespace zorvil::ui {
 // window (uncovers part of it) or activates it. Qt would serve an uncovering from its backing
 // store without painting anything; a window whose surface paint does work of its own must hear
 // of every one.
-void RepaintOnUncover(QWidget* window, QWidget* surface);
+class RepaintOnUncover {
+public:
+    RepaintOnUncover(QWidget* window, QWidget* surface);
+
+    void onExposed();
+    void onActivated();
+
+private:
+    void paintSurface();
+
+    QWidget* window_;
+    QWidget* surface_;
+};
 
 } // namespace zorvil::ui

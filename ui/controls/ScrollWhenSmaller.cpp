@@ -5,90 +5,69 @@
 
 #include "ui/controls/TextField.h"
 
-#include <QEvent>
 #include <QPointer>
 #include <QScrollArea>
 #include <QWidget>
 
 namespace zorvil::ui {
 
-namespace {
+ScrollWhenSmaller::ScrollWhenSmaller(QWidget* window, QWidget* surface)
+    : window_(window), surface_(surface) {
+    surface->setParent(window);
+}
 
-class SurfaceScroller : public QObject {
-public:
-    SurfaceScroller(QWidget* window, QWidget* surface)
-        : QObject(window), window_(window), surface_(surface) {
-        surface->setParent(window);
-        window->installEventFilter(this);
+void ScrollWhenSmaller::onShow() {
+    if (!extentKnown_)
+        measureExtent();
+    fit();
+}
+
+void ScrollWhenSmaller::onResize() {
+    fit();
+}
+
+void ScrollWhenSmaller::measureExtent() {
+    QRect extent;
+    for (const QWidget* control : surface_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        extent |= control->geometry();
+    surface_->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+    extentKnown_ = true;
+}
+
+void ScrollWhenSmaller::fit() {
+    const QRect client = window_->rect();
+    if (scrollArea_) {
+        scrollArea_->setGeometry(client);
+        return;
     }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Show && !extentKnown_) {
-            measureExtent();
-            fit();
-        } else if (event->type() == QEvent::Resize) {
-            fit();
-        }
-        return false;
+    if (extentKnown_ && (client.width() < surface_->minimumWidth() ||
+                         client.height() < surface_->minimumHeight())) {
+        makeScrollArea();
+        scrollArea_->setGeometry(client);
+        return;
     }
+    surface_->setGeometry(client);
+}
 
-private:
-    // The controls are all in place by the first show.
-    void measureExtent() {
-        QRect extent;
-        for (const QWidget* control : surface_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            extent |= control->geometry();
-        surface_->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
-        extentKnown_ = true;
+void ScrollWhenSmaller::makeScrollArea() {
+    // Moving the surface into the scroll area takes the focus from the control that has it; it
+    // gets it back as it had it.
+    const QPointer<QWidget> focused = window_->focusWidget();
+    auto* field = qobject_cast<TextField*>(focused);
+    const TextField::Caret caret = field ? field->caret() : TextField::Caret{};
+
+    scrollArea_ = new QScrollArea(window_);
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    scrollArea_->setWidgetResizable(true);
+    scrollArea_->setWidget(surface_);
+    scrollArea_->show();
+
+    if (focused && !focused->hasFocus()) {
+        focused->setFocus(Qt::OtherFocusReason);
+        if (field)
+            field->setCaret(caret);
     }
-
-    void fit() {
-        const QRect client = window_->rect();
-        if (scrollArea_) {
-            scrollArea_->setGeometry(client);
-            return;
-        }
-        if (extentKnown_ && (client.width() < surface_->minimumWidth() ||
-                             client.height() < surface_->minimumHeight())) {
-            makeScrollArea();
-            scrollArea_->setGeometry(client);
-            return;
-        }
-        surface_->setGeometry(client);
-    }
-
-    void makeScrollArea() {
-        // Moving the surface into the scroll area takes the focus from the control that has it;
-        // it gets it back as it had it.
-        const QPointer<QWidget> focused = window_->focusWidget();
-        auto* field = qobject_cast<TextField*>(focused);
-        const TextField::Caret caret = field ? field->caret() : TextField::Caret{};
-
-        scrollArea_ = new QScrollArea(window_);
-        scrollArea_->setFrameShape(QFrame::NoFrame);
-        scrollArea_->setFocusPolicy(Qt::NoFocus);
-        scrollArea_->setWidgetResizable(true);
-        scrollArea_->setWidget(surface_);
-        scrollArea_->show();
-
-        if (focused && !focused->hasFocus()) {
-            focused->setFocus(Qt::OtherFocusReason);
-            if (field)
-                field->setCaret(caret);
-        }
-    }
-
-    QWidget* window_;
-    QWidget* surface_;
-    QScrollArea* scrollArea_ = nullptr;
-    bool extentKnown_ = false;
-};
-
-} // namespace
-
-void ScrollWhenSmaller(QWidget* window, QWidget* surface) {
-    new SurfaceScroller(window, surface);
 }
 
 } // namespace zorvil::ui

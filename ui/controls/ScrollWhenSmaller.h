@@ -3,6 +3,7 @@
 
 #pragma once
 
+class QScrollArea;
 class QWidget;
 
 namespace zorvil::ui {
@@ -10,6 +11,23 @@ namespace zorvil::ui {
 // Lets a window's surface fill its client area, and gives it scroll bars once the window is made
 // smaller than the surface's controls. The scroll machinery is made then, on the first such
 // resize: most windows never need it.
-void ScrollWhenSmaller(QWidget* window, QWidget* surface);
+class ScrollWhenSmaller {
+public:
+    ScrollWhenSmaller(QWidget* window, QWidget* surface);
+
+    // The controls are all in place by the first show, which measures how far they reach.
+    void onShow();
+    void onResize();
+
+private:
+    void measureExtent();
+    void fit();
+    void makeScrollArea();
+
+    QWidget* window_;
+    QWidget* surface_;
+    QScrollArea* scrollArea_ = nullptr;
+    bool extentKnown_ = false;
+};
 
 } // namespace zorvil::ui

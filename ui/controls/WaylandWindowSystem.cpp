@@ -1,20 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Zorvil developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/controls/WaylandUnmap.h"
+#include "ui/controls/WaylandWindowSystem.h"
 
-#if defined(ZORVIL_HAVE_WAYLAND)
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 #include <dlfcn.h>
 #include <qpa/qplatformnativeinterface.h>
 #include <wayland-client-protocol.h>
-#endif
 
 namespace zorvil::ui {
-
-#if defined(ZORVIL_HAVE_WAYLAND)
 
 namespace {
 
@@ -43,9 +39,9 @@ const WaylandClient* LoadedWaylandClient() {
 
 } // namespace
 
-void UnmapAtOnce(QWidget* window) {
-    QWindow* handle = window->windowHandle();
-    if (!handle || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+void WaylandWindowSystem::unmapAtOnce(QWidget* box) {
+    QWindow* handle = box->windowHandle();
+    if (!handle)
         return;
     const WaylandClient* client = LoadedWaylandClient();
     auto* surface = static_cast<wl_proxy*>(
@@ -56,11 +52,5 @@ void UnmapAtOnce(QWidget* window) {
     client->marshalFlags(surface, WL_SURFACE_ATTACH, nullptr, version, 0, nullptr, 0, 0);
     client->marshalFlags(surface, WL_SURFACE_COMMIT, nullptr, version, 0);
 }
-
-#else
-
-void UnmapAtOnce(QWidget*) {}
-
-#endif
 
 } // namespace zorvil::ui

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Zorvil developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QMargins>
+#include <optional>
+
+class QWidget;
+
+namespace zorvil::ui {
+
+// What the window layer asks of the window system beyond what Qt offers, with a back end per
+// platform (WindowSystemBackEnd.h picks it). This base is the back end of a platform with no such
+// notions (offscreen): a request does nothing and a question has no answer.
+class WindowSystem {
+public:
+    virtual ~WindowSystem() = default;
+
+    // Leaves a window out of the taskbar, so that the program keeps a single entry. Asked before
+    // every show of the window.
+    virtual void keepOutOfTaskbar(QWidget* window);
+
+    // Asks now for the frame the window manager will put around the window, so that the answer
+    // is in by the time the window is first shown.
+    virtual void askForFrame(QWidget* window);
+    // The frame a window about to be shown for the first time is expected to get; none where the
+    // window system does not say before the window is framed.
+    virtual std::optional<QMargins> expectedFrame(QWidget* window);
+
+    // Takes an answered modal box off the screen at once, ahead of Qt closing it.
+    virtual void unmapAtOnce(QWidget* box);
+};
+
+} // namespace zorvil::ui

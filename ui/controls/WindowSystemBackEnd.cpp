@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Zorvil developers
+// SPDX-License-Identifier: MIT
+
+#include "ui/controls/WindowSystemBackEnd.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <memory>
+
+#if defined(ZORVIL_HAVE_XCB)
+#include "ui/controls/X11WindowSystem.h"
+#endif
+#if defined(ZORVIL_HAVE_WAYLAND)
+#include "ui/controls/WaylandWindowSystem.h"
+#endif
+
+namespace zorvil::ui {
+
+namespace {
+
+std::unique_ptr<WindowSystem> BackEndFor(const QString& platform) {
+#if defined(ZORVIL_HAVE_XCB)
+    if (platform == QLatin1String("xcb")) {
+        if (auto x11 = X11WindowSystem::Connect())
+            return x11;
+    }
+#endif
+#if defined(ZORVIL_HAVE_WAYLAND)
+    if (platform.startsWith(QLatin1String("wayland")))
+        return std::make_unique<WaylandWindowSystem>();
+#endif
+    (void)platform;
+    return std::make_unique<WindowSystem>();
+}
+
+} // namespace
+
+WindowSystem& TheWindowSystem() {
+    // One per application object: a test process may make another once the first is gone.
+    static std::unique_ptr<WindowSystem> backEnd;
+    static QPointer<QCoreApplication> madeFor;
+    if (!backEnd || madeFor != QCoreApplication::instance()) {
+        backEnd = BackEndFor(QGuiApplication::platformName());
+        madeFor = QCoreApplication::instance();
+    }
+    return *backEnd;
+}
+
+} // namespace zorvil::ui
