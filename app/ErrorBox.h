@@ -8,8 +8,9 @@
 
 namespace zorvil::app {
 
-// The text the error box shows for a failure's message: a period is appended unless the message
-// is empty or already ends in a character at or below "." (such as "." or "!").
+// The text the error box shows for a failure's message. A message that ends in a letter, a digit
+// or anything else above "." in the character table is made a sentence with a period; one that is
+// empty, or ends in "." or a sign below it ("!", ")", a quote), is taken as finished already.
 QString ErrorBoxText(const QString& message);
 
 // Shows every failure that escapes an event handler in a modal error box, captioned with the

@@ -7,18 +7,17 @@
 #   startup.sh     the program's start-up against the same windows in plain Qt and a bare Qt
 #                  window, in a private X session.
 #
-# Usage: bench/run-all.sh [build-dir]      (default build/bench, a RelWithDebInfo build)
+# Usage: bench/run-all.sh      (the bench preset: build/bench, a RelWithDebInfo build)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build/bench}"
+build="$root/build/bench"
 cd "$root"
 source scripts/packages.sh
 zorvil_require_packages "${ZORVIL_BUILD_PACKAGES[@]}" "${ZORVIL_RUN_PACKAGES[@]}" \
     "${ZORVIL_TEST_PACKAGES[@]}"
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
-    -DZORVIL_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$build" --target bench_core bench_typing bench_startup
+cmake --preset bench >/dev/null
+cmake --build --preset bench
 
 echo "== bench_core"
 "$build/bench/bench_core"

@@ -38,6 +38,8 @@ endif()
 # the program still builds, and on a compositor that fades closing windows out (Weston) a key
 # typed right after answering the box is lost.
 find_path(ZORVIL_WAYLAND_CLIENT_INCLUDE_DIR wayland-client-protocol.h)
+# From Qt 6.10 on the private headers are a component of their own; before, Qt6::Gui brings them.
+find_package(Qt6 QUIET OPTIONAL_COMPONENTS GuiPrivate)
 if(TARGET Qt6::GuiPrivate)
     get_target_property(zorvil_qt_gui_private_dirs Qt6::GuiPrivate INTERFACE_INCLUDE_DIRECTORIES)
     find_path(ZORVIL_QT_NATIVE_INTERFACE_DIR qpa/qplatformnativeinterface.h

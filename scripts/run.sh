@@ -7,6 +7,6 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 zorvil_require_packages "${ZORVIL_BUILD_PACKAGES[@]}" "${ZORVIL_RUN_PACKAGES[@]}"
 
-cmake --preset default -DBUILD_TESTING=OFF -DZORVIL_BUILD_BENCHMARKS=OFF
-cmake --build --preset default --target Zorvil
-exec build/default/app/Zorvil
+cmake --preset run
+cmake --build --preset run --target Zorvil
+exec build/run/app/Zorvil

@@ -6,7 +6,7 @@
 # the results button and photographs the screen with all three windows on it.
 #
 # Usage: scripts/screenshot.sh [path/to/Zorvil]
-# Without a path the program is built first (preset "default") and build/default/app/Zorvil is
+# Without a path the program is built first (preset "run") and build/run/app/Zorvil is
 # used. With ZORVIL_SCREENSHOT_SCALE=2 (a whole number) the program runs under that display
 # scale factor on a screen as much bigger, and the picture goes to docs/screenshot-2x.png. With
 # ZORVIL_SCREENSHOT_THEME=dark the program takes GTK's dark Adwaita theme (through Qt's GTK
@@ -121,9 +121,9 @@ if [ $# -ge 1 ]; then
     program="$(realpath "$1")"
 else
     cd "$root"
-    cmake --preset default >/dev/null
-    cmake --build --preset default --target Zorvil
-    program="$root/build/default/app/Zorvil"
+    cmake --preset run >/dev/null
+    cmake --build --preset run --target Zorvil
+    program="$root/build/run/app/Zorvil"
 fi
 
 mkdir -p "$root/docs"

@@ -11,7 +11,7 @@ source scripts/packages.sh
 zorvil_require_packages "${ZORVIL_BUILD_PACKAGES[@]}" "${ZORVIL_RUN_PACKAGES[@]}" \
     "${ZORVIL_TEST_PACKAGES[@]}" "${ZORVIL_FUZZ_PACKAGES[@]}"
 
-cmake --preset default -DBUILD_TESTING=ON -DZORVIL_BUILD_BENCHMARKS=ON
+cmake --preset default
 cmake --build --preset default
 ctest --preset default --parallel "$(nproc)"
 

@@ -27,14 +27,10 @@ void Describe(QWidget* widget, const QString& description) {
 
 SpokenTotals::SpokenTotals(TForm1& sheet)
     : sheet_(sheet), notice_(new SpokenNotice(&sheet)) { // off the surface the controls stand on
-    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &SpokenTotals::focusMoved);
+    connect(qApp, &QApplication::focusChanged, this, &SpokenTotals::focusMoved);
     for (int row = 1; row <= kTeamCount; ++row)
         connect(sheet.totalField(row), &TextField::textChanged, this,
                 [this, row] { totalShown(row); });
-}
-
-SpokenTotals::~SpokenTotals() {
-    disconnect(focusWatch_);
 }
 
 int SpokenTotals::rowOf(const QWidget* widget) const {

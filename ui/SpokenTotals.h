@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QMetaObject>
 #include <QObject>
 
 class QWidget;
@@ -22,7 +21,6 @@ class SpokenTotals : public QObject {
     Q_OBJECT
 public:
     explicit SpokenTotals(TForm1& sheet);
-    ~SpokenTotals() override;
 
 private:
     // The row of a score cell, 0 for any other widget.
@@ -32,7 +30,6 @@ private:
 
     TForm1& sheet_;
     SpokenNotice* notice_;
-    QMetaObject::Connection focusWatch_;
 };
 
 } // namespace zorvil::ui
