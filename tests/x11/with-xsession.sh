@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # Runs a command inside a private X session of its own: Xvfb with the openbox window manager,
 # both started here and stopped when the command ends. Its exit code is the command's.
-# ZORVIL_XVFB_SCREEN sets the screen's size and depth (1280x1024x24 unless set).
+# ZORVIL_XVFB_SCREEN sets the screen's size and depth (1280x1024x24 unless set);
+# ZORVIL_WINDOW_MANAGER=none leaves the window manager out.
 set -uo pipefail
 
 session=$(mktemp -d)
@@ -34,6 +35,7 @@ start_session() {
         return 1
     fi
     export DISPLAY=":$(head -n 1 "$session/display")"
+    [ "${ZORVIL_WINDOW_MANAGER:-openbox}" = none ] && return 0
 
     openbox --sm-disable >"$session/openbox.log" 2>&1 &
     wm_pid=$!
