@@ -47,18 +47,35 @@ bool ProgramUnderWindowManager::isInFront(QWidget* window) {
 }
 
 QString ProgramUnderWindowManager::describeFront() {
-    const auto name = [](xcb_window_t id) {
-        for (QWidget* window : QList<QWidget*>{ui::Form1, ui::Form2, ui::Form3}) {
+    const auto className = [](const QWidget* window) {
+        return QString::fromLatin1(window->metaObject()->className()).section(u':', -1);
+    };
+    const auto name = [&](xcb_window_t id) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->internalWinId() == id)
-                return QString::fromLatin1(window->metaObject()->className()).section(u':', -1);
+                return className(window);
         }
         return QStringLiteral("0x%1").arg(id, 0, 16);
     };
     QStringList stacking;
     for (const xcb_window_t id : x_.stackingOrder())
         stacking.append(name(id));
-    return QStringLiteral("active window %1, stacked bottom to top: %2")
-        .arg(name(x_.activeWindow()), stacking.join(QStringLiteral(", ")));
+    const xcb_window_t focus = x_.inputFocus();
+    QString focusName = QStringLiteral("none");
+    if (focus == XCB_INPUT_FOCUS_POINTER_ROOT) {
+        focusName = QStringLiteral("PointerRoot");
+    } else if (focus != XCB_WINDOW_NONE) {
+        focusName = name(focus);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->internalWinId() && x_.hasInputFocus(XId(window)))
+                focusName = className(window);
+        }
+    }
+    QWidget* qtActive = QApplication::activeWindow();
+    return QStringLiteral("active window %1, stacked bottom to top: %2; X focus in %3, Qt's active "
+                          "window %4")
+        .arg(name(x_.activeWindow()), stacking.join(QStringLiteral(", ")), focusName,
+             qtActive ? className(qtActive) : QStringLiteral("none"));
 }
 
 bool ProgramUnderWindowManager::bringToFront(QWidget* window) {

@@ -3,8 +3,12 @@
 
 // Every window within reach under a real window manager: the results window stays in front over
 // the error box of a failing first results command and is active again after OK, and the
-// keyboard moves the focus among the program's visible windows.
+// keyboard moves the focus among the program's visible windows. Where the keyboard is matters
+// here, so the keys are real ones, typed on the X server: they go where the X focus is, past the
+// window manager's own key bindings.
 
+#include "tests/support/x11/RealKeys.h"
+#include "tests/support/x11/SessionWindowManager.h"
 #include "tests/x11/ProgramUnderWindowManager.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -13,10 +17,41 @@
 #include "ui/controls/TextField.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
 
 using namespace zorvil;
 using namespace zorvil::testing;
+
+namespace {
+
+// The program's keys to the next and the previous window, as xdotool names them.
+struct RouteKeys {
+    QString next;
+    QString previous;
+};
+
+const RouteKeys kCtrlF6{QStringLiteral("ctrl+F6"), QStringLiteral("ctrl+shift+F6")};
+const RouteKeys kAltGrave{QStringLiteral("alt+grave"), QStringLiteral("alt+shift+grave")};
+
+// Whether the window manager keeps the keys for itself, so that they never reach the program:
+// xfwm4 Ctrl+F6 (its sixth workspace); mutter, kwin and metacity Alt+` and Alt+Shift+` (the
+// windows of the application in front), icewm Alt+`.
+bool WindowManagerTakes(const QString& keys) {
+    const QString manager = SessionWindowManager::name();
+    if (manager == QLatin1String("xfwm4"))
+        return keys == QLatin1String("ctrl+F6");
+    if (manager == QLatin1String("icewm"))
+        return keys == QLatin1String("alt+grave");
+    if (manager == QLatin1String("mutter") || manager == QLatin1String("kwin") ||
+        manager == QLatin1String("metacity"))
+        return keys.startsWith(QLatin1String("alt+"));
+    return false;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(RouteKeys)
 
 class WindowReach : public ProgramUnderWindowManager {
     Q_OBJECT
@@ -45,42 +80,78 @@ private Q_SLOTS:
         QCOMPARE(ui::Form2->nameLabel(1)->caption(), QStringLiteral("Label6"));
     }
 
+    // The same pressed and answered with real keys: after OK the keyboard is in the results
+    // window that the window manager shows in front, and the program's key to the next window
+    // works from there.
+    void afterAFailingFirstPressTheKeyboardIsInTheResultsWindow() {
+        ui::Form1->totalField(3)->setText(QStringLiteral("abc"));
+        answerer_.reset();
+        KeyAnswerer answerer({QStringLiteral("Return")});
+        answerer.ready = [this](QMessageBox* box) {
+            return box->isActiveWindow() && x_.hasInputFocus(XId(box));
+        };
+
+        // From the first cell, Shift+Tab goes to the results button, and Return presses it.
+        QCOMPARE(QApplication::focusWidget(), ui::Form1->cellField(1, 1));
+        QVERIFY(TypeKeys({QStringLiteral("shift+Tab"), QStringLiteral("Return")}));
+        QTRY_VERIFY_WITH_TIMEOUT(answerer.allDone(), 2 * kWindowManagerTimeout);
+        QCOMPARE(answerer.answers().size(), 1);
+        QCOMPARE(answerer.answers().first().text,
+                 QStringLiteral("'abc' is not a valid integer value."));
+        QVERIFY2(answerer.answers().first().wasReady, "the error box never had the keyboard");
+        QVERIFY2(answerer.answers().first().closedByKeys, "Return did not answer the error box");
+
+        QTRY_VERIFY2_WITH_TIMEOUT(isInFront(ui::Form2) && x_.hasInputFocus(XId(ui::Form2)),
+                                  qPrintable(describeFront()), kWindowManagerTimeout);
+        const QString next = WindowManagerTakes(kCtrlF6.next) ? kAltGrave.next : kCtrlF6.next;
+        QVERIFY2(press(next, ui::Form1), qPrintable(describeFront()));
+    }
+
     // The side windows have no taskbar entries, so the window manager's switcher passes them by;
     // the program's own keys reach every visible window, and the focus lands where it was.
+    void keysMoveTheFocusAmongTheVisibleWindows_data() {
+        QTest::addColumn<RouteKeys>("keys");
+
+        QTest::newRow("Ctrl+F6") << kCtrlF6;
+        QTest::newRow("Alt+`") << kAltGrave;
+    }
+
     void keysMoveTheFocusAmongTheVisibleWindows() {
+        QFETCH(RouteKeys, keys);
+        if (WindowManagerTakes(keys.next) || WindowManagerTakes(keys.previous))
+            QSKIP("the window manager keeps these keys for itself");
         ui::TForm1* main = ui::Form1;
         ui::TForm3* teams = ui::Form3;
         ui::TForm2* results = ui::Form2;
         QCOMPARE(QApplication::focusWidget(), main->cellField(1, 1));
 
-        QVERIFY(press(Qt::Key_F6, Qt::ControlModifier, teams));
+        QVERIFY(press(keys.next, teams));
         QCOMPARE(QApplication::focusWidget(), teams->nameField(1));
-        QTest::keyClick(teams->nameField(1), Qt::Key_Tab);
-        QTest::keyClick(teams->nameField(2), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), teams->nameField(3));
+        QVERIFY(TypeKeys({QStringLiteral("Tab"), QStringLiteral("Tab")}));
+        QTRY_COMPARE(QApplication::focusWidget(), teams->nameField(3));
         // The results window is still hidden, and stays so.
-        QVERIFY(press(Qt::Key_F6, Qt::ControlModifier, main));
+        QVERIFY(press(keys.next, main));
         QVERIFY(!results->isVisible());
         QCOMPARE(QApplication::focusWidget(), main->cellField(1, 1));
-        QVERIFY(press(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier, teams));
+        QVERIFY(press(keys.previous, teams));
         QCOMPARE(QApplication::focusWidget(), teams->nameField(3));
-        QVERIFY(press(Qt::Key_QuoteLeft, Qt::AltModifier, main));
+        QVERIFY(press(keys.previous, main));
 
         // With the results open, the round takes in all three, forwards and back.
         pressResults();
         QTRY_VERIFY_WITH_TIMEOUT(isActive(results), kWindowManagerTimeout);
-        QVERIFY(press(Qt::Key_F6, Qt::ControlModifier, main));
-        QVERIFY(press(Qt::Key_F6, Qt::ControlModifier, teams));
-        QVERIFY(press(Qt::Key_F6, Qt::ControlModifier, results));
-        QVERIFY(press(Qt::Key_AsciiTilde, Qt::AltModifier | Qt::ShiftModifier, teams));
-        QVERIFY(press(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier, main));
+        QVERIFY2(press(keys.next, main), qPrintable(describeFront()));
+        QVERIFY(press(keys.next, teams));
+        QVERIFY(press(keys.next, results));
+        QVERIFY(press(keys.previous, teams));
+        QVERIFY(press(keys.previous, main));
 
         // A closed window is passed by and stays closed.
         x_.requestClose(XId(teams));
         QTRY_VERIFY_WITH_TIMEOUT(!teams->isVisible(), kWindowManagerTimeout);
         QTRY_VERIFY_WITH_TIMEOUT(isActive(main), kWindowManagerTimeout);
-        QVERIFY(press(Qt::Key_F6, Qt::ControlModifier, results));
-        QVERIFY(press(Qt::Key_F6, Qt::ControlModifier, main));
+        QVERIFY(press(keys.next, results));
+        QVERIFY(press(keys.next, main));
         QVERIFY(!teams->isVisible());
     }
 
@@ -89,19 +160,21 @@ private Q_SLOTS:
         x_.requestIconify(XId(ui::Form3));
         QTRY_VERIFY_WITH_TIMEOUT(ui::Form3->isMinimized(), kWindowManagerTimeout);
         QTRY_VERIFY_WITH_TIMEOUT(isActive(ui::Form1), kWindowManagerTimeout);
-        QVERIFY(press(Qt::Key_F6, Qt::ControlModifier, ui::Form3));
+        QVERIFY(press(WindowManagerTakes(kCtrlF6.next) ? kAltGrave.next : kCtrlF6.next, ui::Form3));
         QVERIFY(!ui::Form3->isMinimized());
     }
 
 private:
+    // Active for Qt and for the window manager, with the X keyboard focus in it.
     bool isActive(QWidget* window) {
-        return window->isActiveWindow() && x_.activeWindow() == XId(window);
+        return window->isActiveWindow() && x_.activeWindow() == XId(window) &&
+               x_.hasInputFocus(XId(window));
     }
 
-    // Presses the keys where the focus is and waits for the window they should lead to.
-    bool press(Qt::Key key, Qt::KeyboardModifiers modifiers, QWidget* leadsTo) {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-        return QTest::qWaitFor([&] { return isActive(leadsTo); }, kWindowManagerTimeout);
+    // Types the keys where the X focus is and waits for the window they should lead to.
+    bool press(const QString& keys, QWidget* leadsTo) {
+        return TypeKeys({keys}) &&
+               QTest::qWaitFor([&] { return isActive(leadsTo); }, kWindowManagerTimeout);
     }
 };
 

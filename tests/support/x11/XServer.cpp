@@ -43,6 +43,38 @@ xcb_window_t XServer::activeWindow() {
     return active.isEmpty() ? xcb_window_t{0} : active.first();
 }
 
+xcb_window_t XServer::inputFocus() {
+    xcb_window_t focus = XCB_WINDOW_NONE;
+    if (xcb_get_input_focus_reply_t* reply =
+            xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr)) {
+        focus = reply->focus;
+        std::free(reply);
+    }
+    return focus;
+}
+
+bool XServer::hasInputFocus(xcb_window_t window) {
+    for (xcb_window_t focus = inputFocus(); focus != XCB_WINDOW_NONE && focus != root();) {
+        if (focus == window)
+            return true;
+        xcb_query_tree_reply_t* tree =
+            xcb_query_tree_reply(connection(), xcb_query_tree(connection(), focus), nullptr);
+        if (!tree)
+            return false; // PointerRoot, or a window that is gone
+        focus = tree->parent;
+        std::free(tree);
+    }
+    return false;
+}
+
+bool XServer::isViewable(xcb_window_t window) {
+    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+        connection(), xcb_get_window_attributes(connection(), window), nullptr);
+    const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    return viewable;
+}
+
 bool XServer::hasNetWmState(xcb_window_t window, const char* stateName) {
     return propertyList(window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM).contains(atom(stateName));
 }
@@ -86,11 +118,7 @@ xcb_window_t XServer::findViewableWindowBelow(xcb_window_t parent, std::int64_t 
         std::free(tree);
     }
     for (const xcb_window_t window : children) {
-        xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
-            connection(), xcb_get_window_attributes(connection(), window), nullptr);
-        const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-        std::free(attributes);
-        if (!viewable)
+        if (!isViewable(window))
             continue;
         if (isWindowOf(window, pid, caption))
             return window;

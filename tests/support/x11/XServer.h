@@ -25,6 +25,12 @@ public:
     bool isStackedAbove(xcb_window_t window, xcb_window_t other);
     // The window the window manager has made active, or 0.
     xcb_window_t activeWindow();
+    // The window that has the keyboard focus: a window, or 0 (None) or 1 (PointerRoot).
+    xcb_window_t inputFocus();
+    // Whether the keyboard focus is in the window or in one of its descendants.
+    bool hasInputFocus(xcb_window_t window);
+    // Whether the window and all its ancestors are mapped, so that it can be seen.
+    bool isViewable(xcb_window_t window);
 
     bool hasNetWmState(xcb_window_t window, const char* stateName);
     // The ICCCM WM_STATE: 0 withdrawn, 1 normal, 3 iconic; none before the window is managed.

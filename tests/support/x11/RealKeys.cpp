@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 The Zorvil developers
+// SPDX-License-Identifier: MIT
+
+#include "tests/support/x11/RealKeys.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QProcess>
+
+namespace zorvil::testing {
+
+namespace {
+
+constexpr int kTypingTimeout = 10000;
+constexpr int kPoll = 10; // milliseconds
+
+} // namespace
+
+std::unique_ptr<QProcess> StartTypingKeys(const QStringList& keys) {
+    auto xdotool = std::make_unique<QProcess>();
+    const QString outer = qEnvironmentVariable("ZORVIL_OUTER_DISPLAY");
+    if (!outer.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), outer);
+        xdotool->setProcessEnvironment(environment);
+    }
+    xdotool->setProcessChannelMode(QProcess::ForwardedChannels);
+    xdotool->start(QStringLiteral("xdotool"),
+                   QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
+                               QString::number(kKeyInterval)} +
+                       keys);
+    return xdotool;
+}
+
+bool TypeKeys(const QStringList& keys) {
+    const std::unique_ptr<QProcess> xdotool = StartTypingKeys(keys);
+    return xdotool->waitForFinished(kTypingTimeout) &&
+           xdotool->exitStatus() == QProcess::NormalExit && xdotool->exitCode() == 0;
+}
+
+KeyAnswerer::KeyAnswerer(QStringList keys, int patience)
+    : ready([](QMessageBox* box) { return box->isActiveWindow(); }), keys_(std::move(keys)),
+      patience_(patience) {
+    connect(&timer_, &QTimer::timeout, this, &KeyAnswerer::poll);
+    timer_.start(kPoll);
+}
+
+KeyAnswerer::~KeyAnswerer() {
+    if (typing_)
+        typing_->waitForFinished(kTypingTimeout);
+}
+
+void KeyAnswerer::poll() {
+    // The box is gone once answered: it lives in the function that showed it.
+    if (watching_ && (!box_ || !box_->isVisible())) {
+        finish(typing_ != nullptr);
+        return;
+    }
+    if (!watching_) {
+        box_ = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box_)
+            return;
+        watching_ = true;
+        answers_.append(Answer{box_->text()});
+        since_.start();
+        if (opened)
+            opened(box_);
+        if (!box_ || !box_->isVisible())
+            return;
+    }
+    if (!typing_) {
+        if (ready(box_)) {
+            answers_.last().wasReady = true;
+            typing_ = StartTypingKeys(keys_);
+            since_.start();
+        } else if (since_.hasExpired(patience_)) {
+            box_->reject(); // never ready: closed, so that the test goes on
+        }
+    } else if (typing_->state() == QProcess::NotRunning && since_.hasExpired(patience_)) {
+        box_->reject(); // the keys did not reach it
+        finish(false);
+        return;
+    }
+}
+
+void KeyAnswerer::finish(bool closedByKeys) {
+    answers_.last().closedByKeys = closedByKeys;
+    answers_.last().done = true;
+    watching_ = false;
+    box_.clear();
+    if (typing_)
+        typing_->waitForFinished(kTypingTimeout);
+    typing_.reset();
+}
+
+} // namespace zorvil::testing

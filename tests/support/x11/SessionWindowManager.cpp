@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 The Zorvil developers
+// SPDX-License-Identifier: MIT
+
+#include "tests/support/x11/SessionWindowManager.h"
+
+#include "tests/support/x11/XServer.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QThread>
+#include <csignal>
+
+namespace zorvil::testing {
+
+namespace {
+
+constexpr int kStartTimeout = 20000;
+
+} // namespace
+
+SessionWindowManager::SessionWindowManager()
+    : pid_(qEnvironmentVariable("ZORVIL_WINDOW_MANAGER_PID").toLongLong()) {}
+
+QString SessionWindowManager::name() {
+    return qEnvironmentVariable("ZORVIL_WINDOW_MANAGER", QStringLiteral("openbox"));
+}
+
+void SessionWindowManager::stop() {
+    if (isKnown() && !dead_ && ::kill(static_cast<pid_t>(pid_), SIGSTOP) == 0)
+        stopped_ = true;
+}
+
+void SessionWindowManager::resume() {
+    if (isKnown() && ::kill(static_cast<pid_t>(pid_), SIGCONT) == 0)
+        stopped_ = false;
+}
+
+bool SessionWindowManager::kill(XServer& x, int timeout) {
+    if (!isKnown() || dead_)
+        return dead_;
+    ::kill(static_cast<pid_t>(pid_), SIGKILL);
+    dead_ = true;
+    stopped_ = false;
+    // Not a child of this process: gone once the X server has closed its connection.
+    const QDeadlineTimer deadline(timeout);
+    while (WindowManagerAnnounced(x)) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+bool SessionWindowManager::start() {
+    QProcess starter;
+    starter.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    starter.start(qEnvironmentVariable("ZORVIL_WINDOW_MANAGER_START"), QStringList());
+    if (!starter.waitForFinished(kStartTimeout) || starter.exitStatus() != QProcess::NormalExit ||
+        starter.exitCode() != 0)
+        return false;
+    pid_ = starter.readAllStandardOutput().trimmed().toLongLong();
+    dead_ = false;
+    stopped_ = false;
+    return pid_ > 0;
+}
+
+bool SessionWindowManager::restore(XServer& x, int timeout) {
+    if (stopped_)
+        resume();
+    if (!dead_ && !WindowManagerAnnounced(x))
+        kill(x, timeout); // it died of itself
+    return !dead_ || start();
+}
+
+bool WindowManagerAnnounced(XServer& x) {
+    const xcb_atom_t check = x.atom("_NET_SUPPORTING_WM_CHECK");
+    const std::vector<std::uint32_t> named = x.property32(x.root(), check, XCB_ATOM_WINDOW);
+    if (named.empty())
+        return false;
+    const std::vector<std::uint32_t> self = x.property32(named.front(), check, XCB_ATOM_WINDOW);
+    return !self.empty() && self.front() == named.front();
+}
+
+} // namespace zorvil::testing

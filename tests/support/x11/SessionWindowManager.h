@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The Zorvil developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QString>
+
+namespace zorvil::testing {
+
+class XServer;
+
+// The window manager of the test's X session (tests/x11/with-xsession.sh), for a test to have it
+// fail as window managers do: hang and go on, die, and be started again.
+class SessionWindowManager {
+public:
+    SessionWindowManager();
+
+    // openbox, mutter, kwin, xfwm4, metacity or icewm.
+    static QString name();
+
+    bool isKnown() const { return pid_ > 0; }
+    bool isStopped() const { return stopped_; }
+    bool isDead() const { return dead_; }
+
+    // SIGSTOP: it hangs, holding on to everything it manages.
+    void stop();
+    // SIGCONT after stop.
+    void resume();
+    // SIGKILL; waits (up to the timeout) until the X server has seen it go.
+    bool kill(XServer& x, int timeout);
+    // Starts it again after kill, and waits until it has announced itself.
+    bool start();
+    // Brings it back to work, whatever the test left it as.
+    bool restore(XServer& x, int timeout);
+
+private:
+    qint64 pid_ = 0;
+    bool stopped_ = false;
+    bool dead_ = false;
+};
+
+// Whether a window manager has announced itself on the root window and is still there: the root
+// names a window that names itself in turn (EWMH), and is gone with its window manager.
+bool WindowManagerAnnounced(XServer& x);
+
+} // namespace zorvil::testing
