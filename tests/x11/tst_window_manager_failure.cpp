@@ -1,0 +1,167 @@
+// SPDX-FileCopyrightText: 2026 The Zorvil developers
+// SPDX-License-Identifier: MIT
+
+// The error box when the window manager fails: it hangs, or dies, just as the box or the results
+// window opens, or while the box is up. The box must still show, take Return and give the
+// keyboard back, so that the keys typed after OK land; no modal box may be left unmapped or
+// deaf. The keys are real ones, typed on the X server, so that they go where the X focus is.
+
+#include "tests/support/x11/RealKeys.h"
+#include "tests/support/x11/SessionWindowManager.h"
+#include "tests/x11/ProgramUnderWindowManager.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/controls/CaptionLabel.h"
+#include "ui/controls/TextField.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QThread>
+
+using namespace zorvil;
+using namespace zorvil::testing;
+
+namespace {
+
+// How long the window manager hangs before it dies or goes on.
+constexpr int kHang = 300;
+
+} // namespace
+
+class WindowManagerFailure : public ProgramUnderWindowManager {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theErrorBoxTakesReturnWhenTheWindowManagerFails_data();
+    void theErrorBoxTakesReturnWhenTheWindowManagerFails();
+    void theResultsWindowAndItsBoxShowWhenTheWindowManagerDiesAsTheyOpen_data();
+    void theResultsWindowAndItsBoxShowWhenTheWindowManagerDiesAsTheyOpen();
+
+private:
+    // The window manager back at work after each test, whatever the test left it as, for the
+    // next test's windows.
+    struct Restorer {
+        WindowManagerFailure* test;
+        ~Restorer() {
+            if (!test->windowManager_.restore(test->x_, kWindowManagerTimeout))
+                qWarning("the window manager could not be started again");
+        }
+    };
+
+    bool isViewable(QWidget* window) { return x_.isViewable(XId(window)); }
+
+    SessionWindowManager windowManager_;
+};
+
+void WindowManagerFailure::theErrorBoxTakesReturnWhenTheWindowManagerFails_data() {
+    QTest::addColumn<QString>("failure");
+
+    QTest::newRow("dies as the box opens") << QStringLiteral("dies as it opens");
+    QTest::newRow("dies with the box up") << QStringLiteral("dies with it up");
+    QTest::newRow("hangs as the box opens, for good") << QStringLiteral("hangs");
+    QTest::newRow("hangs as the box opens, then goes on") << QStringLiteral("hangs, goes on");
+}
+
+void WindowManagerFailure::theErrorBoxTakesReturnWhenTheWindowManagerFails() {
+    QFETCH(QString, failure);
+    QVERIFY2(windowManager_.isKnown(), "the session does not say which process its window "
+                                       "manager is");
+    const Restorer restorer{this};
+    ui::TextField* cell = ui::Form1->cellField(1, 1);
+    QCOMPARE(QApplication::focusWidget(), cell);
+
+    answerer_.reset();
+    KeyAnswerer answerer({QStringLiteral("Return")});
+    answerer.opened = [&](QMessageBox*) {
+        if (failure == QLatin1String("dies as it opens"))
+            windowManager_.kill(x_, kWindowManagerTimeout);
+        if (failure == QLatin1String("hangs, goes on")) {
+            QThread::msleep(kHang);
+            windowManager_.resume();
+        }
+    };
+    // An operator answers the box once it shows; with it up, the window manager dies first.
+    answerer.ready = [&](QMessageBox* box) {
+        if (failure == QLatin1String("dies with it up") && !windowManager_.isDead()) {
+            if (box->isActiveWindow() && x_.hasInputFocus(XId(box)))
+                windowManager_.kill(x_, kWindowManagerTimeout);
+            return false;
+        }
+        return isViewable(box);
+    };
+
+    // The window manager hangs before it is asked to show the box.
+    if (failure.startsWith(QLatin1String("hangs")))
+        windowManager_.stop();
+    // Backspace over the selected "0" empties the cell: the error box opens.
+    QVERIFY(TypeKeys({QStringLiteral("BackSpace")}));
+    QTRY_VERIFY_WITH_TIMEOUT(answerer.allDone(), 3 * kWindowManagerTimeout);
+    QCOMPARE(answerer.answers().size(), 1);
+    QCOMPARE(answerer.answers().first().text, QStringLiteral("'' is not a valid integer value."));
+    QVERIFY2(answerer.answers().first().wasReady, "the error box never showed");
+    QVERIFY2(answerer.answers().first().closedByKeys,
+             qPrintable(QStringLiteral("Return did not reach the error box; ") + describeFront()));
+
+    // The keys typed after OK land in the cell the operator was typing in.
+    QVERIFY(TypeKeys({QStringLiteral("5")}));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        cell->text() == QLatin1String("5"),
+        qPrintable(QStringLiteral("the cell holds '%1'; %2").arg(cell->text(), describeFront())),
+        kWindowManagerTimeout);
+    QCOMPARE(ui::Form1->totalField(1)->text(), QStringLiteral("5"));
+}
+
+void WindowManagerFailure::theResultsWindowAndItsBoxShowWhenTheWindowManagerDiesAsTheyOpen_data() {
+    QTest::addColumn<QString>("failure");
+
+    QTest::newRow("hangs, then goes on") << QStringLiteral("goes on");
+    QTest::newRow("hangs, then dies") << QStringLiteral("dies");
+    QTest::newRow("hangs, then dies, and a new one starts") << QStringLiteral("replaced");
+}
+
+// A failing first press: the results window opens, and over it the error box naming "abc"; both
+// are asked for while the window manager hangs.
+void WindowManagerFailure::theResultsWindowAndItsBoxShowWhenTheWindowManagerDiesAsTheyOpen() {
+    QFETCH(QString, failure);
+    QVERIFY2(windowManager_.isKnown(), "the session does not say which process its window "
+                                       "manager is");
+    const Restorer restorer{this};
+    ui::Form1->totalField(3)->setText(QStringLiteral("abc"));
+    QCOMPARE(QApplication::focusWidget(), ui::Form1->cellField(1, 1));
+
+    answerer_.reset();
+    KeyAnswerer answerer({QStringLiteral("Return")});
+    answerer.opened = [&](QMessageBox*) {
+        QThread::msleep(kHang);
+        if (failure == QLatin1String("goes on")) {
+            windowManager_.resume();
+            return;
+        }
+        windowManager_.kill(x_, kWindowManagerTimeout);
+        if (failure == QLatin1String("replaced") && !windowManager_.start())
+            qWarning("no new window manager");
+    };
+    answerer.ready = [&](QMessageBox* box) { return isViewable(box); };
+
+    windowManager_.stop();
+    // From the first cell, Shift+Tab goes to the results button, and Return presses it.
+    QVERIFY(TypeKeys({QStringLiteral("shift+Tab"), QStringLiteral("Return")}));
+    QTRY_VERIFY_WITH_TIMEOUT(answerer.allDone(), 3 * kWindowManagerTimeout);
+    QCOMPARE(answerer.answers().size(), 1);
+    QCOMPARE(answerer.answers().first().text,
+             QStringLiteral("'abc' is not a valid integer value."));
+    QVERIFY2(answerer.answers().first().wasReady, "the error box never showed");
+    QVERIFY2(answerer.answers().first().closedByKeys,
+             qPrintable(QStringLiteral("Return did not reach the error box; ") + describeFront()));
+
+    // The results window shows, as the failed command left it, and has the keyboard.
+    QTRY_VERIFY2_WITH_TIMEOUT(isViewable(ui::Form2), "the results window never showed",
+                              kWindowManagerTimeout);
+    QCOMPARE(ui::Form2->nameLabel(1)->caption(), QStringLiteral("Label6"));
+    QTRY_VERIFY2_WITH_TIMEOUT(ui::Form2->isActiveWindow() && x_.hasInputFocus(XId(ui::Form2)),
+                              qPrintable(describeFront()), kWindowManagerTimeout);
+}
+
+QTEST_MAIN(WindowManagerFailure)
+#include "tst_window_manager_failure.moc"
