@@ -105,10 +105,9 @@ void WindowManagerFailure::theErrorBoxTakesReturnWhenTheWindowManagerFails() {
 
     // The keys typed after OK land in the cell the operator was typing in.
     QVERIFY(TypeKeys({QStringLiteral("5")}));
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        cell->text() == QLatin1String("5"),
-        qPrintable(QStringLiteral("the cell holds '%1'; %2").arg(cell->text(), describeFront())),
-        kWindowManagerTimeout);
+    QVERIFY2(
+        QTest::qWaitFor([&] { return cell->text() == QLatin1String("5"); }, kWindowManagerTimeout),
+        qPrintable(QStringLiteral("the cell holds '%1'; %2").arg(cell->text(), describeFront())));
     QCOMPARE(ui::Form1->totalField(1)->text(), QStringLiteral("5"));
 }
 
@@ -156,11 +155,13 @@ void WindowManagerFailure::theResultsWindowAndItsBoxShowWhenTheWindowManagerDies
              qPrintable(QStringLiteral("Return did not reach the error box; ") + describeFront()));
 
     // The results window shows, as the failed command left it, and has the keyboard.
-    QTRY_VERIFY2_WITH_TIMEOUT(isViewable(ui::Form2), "the results window never showed",
-                              kWindowManagerTimeout);
+    QVERIFY2(QTest::qWaitFor([&] { return isViewable(ui::Form2); }, kWindowManagerTimeout),
+             "the results window never showed");
     QCOMPARE(ui::Form2->nameLabel(1)->caption(), QStringLiteral("Label6"));
-    QTRY_VERIFY2_WITH_TIMEOUT(ui::Form2->isActiveWindow() && x_.hasInputFocus(XId(ui::Form2)),
-                              qPrintable(describeFront()), kWindowManagerTimeout);
+    QVERIFY2(QTest::qWaitFor(
+                 [&] { return ui::Form2->isActiveWindow() && x_.hasInputFocus(XId(ui::Form2)); },
+                 kWindowManagerTimeout),
+             qPrintable(describeFront()));
 }
 
 QTEST_MAIN(WindowManagerFailure)

@@ -101,8 +101,10 @@ private Q_SLOTS:
         QVERIFY2(answerer.answers().first().wasReady, "the error box never had the keyboard");
         QVERIFY2(answerer.answers().first().closedByKeys, "Return did not answer the error box");
 
-        QTRY_VERIFY2_WITH_TIMEOUT(isInFront(ui::Form2) && x_.hasInputFocus(XId(ui::Form2)),
-                                  qPrintable(describeFront()), kWindowManagerTimeout);
+        QVERIFY2(QTest::qWaitFor(
+                     [&] { return isInFront(ui::Form2) && x_.hasInputFocus(XId(ui::Form2)); },
+                     kWindowManagerTimeout),
+                 qPrintable(describeFront()));
         const QString next = WindowManagerTakes(kCtrlF6.next) ? kAltGrave.next : kCtrlF6.next;
         QVERIFY2(press(next, ui::Form1), qPrintable(describeFront()));
     }

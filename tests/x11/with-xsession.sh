@@ -37,7 +37,7 @@ window_manager_command() {
 # Whether the process runs: a window manager started again is no child of this script, and once
 # it has ended it may stay a zombie for a while.
 running() {
-    [ -r "/proc/$1/status" ] && ! grep -q '^State:.*zombie' "/proc/$1/status"
+    ! grep -qs '^State:.*zombie' "/proc/$1/status" && [ -e "/proc/$1" ]
 }
 
 # The window a window manager has announced itself with on the root window, while that window
