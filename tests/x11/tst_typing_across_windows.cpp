@@ -6,6 +6,7 @@
 // sheet's captions whenever it is uncovered.
 
 #include "tests/support/Typing.h"
+#include "tests/support/x11/RealKeys.h"
 #include "tests/x11/ProgramUnderWindowManager.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
@@ -27,6 +28,8 @@ class TestTypingAcrossWindows : public ProgramUnderWindowManager {
 private Q_SLOTS:
     void invalidCellShowsErrorBoxAndTypingGoesOn_data();
     void invalidCellShowsErrorBoxAndTypingGoesOn();
+    void keysTypedAfterAnsweringTheBoxLandInTheCell_data();
+    void keysTypedAfterAnsweringTheBoxLandInTheCell();
     void namesReachCaptionsWhenMainWindowIsUncovered_data();
     void namesReachCaptionsWhenMainWindowIsUncovered();
     void captionsKeepNamesAfterTeamsWindowIsClosed();
@@ -100,6 +103,43 @@ void TestTypingAcrossWindows::invalidCellShowsErrorBoxAndTypingGoesOn() {
     QCOMPARE(form1->totalField(10)->text(), QStringLiteral("0"));
     settle();
     QCOMPARE(answerer_->seen().size(), 1);
+}
+
+void TestTypingAcrossWindows::keysTypedAfterAnsweringTheBoxLandInTheCell_data() {
+    QTest::addColumn<QString>("answer"); // the key that presses OK
+
+    QTest::newRow("Return") << QStringLiteral("Return");
+    QTest::newRow("space") << QStringLiteral("space");
+    QTest::newRow("Escape") << QStringLiteral("Escape");
+}
+
+// The same with real keys, typed where the X focus is: the box has it while it is up, and the
+// cell has it again after OK.
+void TestTypingAcrossWindows::keysTypedAfterAnsweringTheBoxLandInTheCell() {
+    QFETCH(QString, answer);
+    TextField* cell = ui::Form1->cellField(1, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), cell, kWindowManagerTimeout);
+    answerer_.reset();
+    KeyAnswerer answerer({answer, QStringLiteral("5")});
+    answerer.ready = [this](QMessageBox* box) {
+        return box->isActiveWindow() && x_.hasInputFocus(XId(box));
+    };
+
+    // Backspace over the selected "0" empties the cell: the error box opens.
+    QCOMPARE(cell->selectedText(), QStringLiteral("0"));
+    QVERIFY(TypeKeys({QStringLiteral("BackSpace")}));
+    QTRY_VERIFY_WITH_TIMEOUT(answerer.allDone(), 2 * kWindowManagerTimeout);
+    QCOMPARE(answerer.answers().size(), 1);
+    QCOMPARE(answerer.answers().first().text, QStringLiteral("'' is not a valid integer value."));
+    QVERIFY2(answerer.answers().first().wasReady, "the error box never had the keyboard");
+    QVERIFY2(answerer.answers().first().closedByKeys, "the key did not answer the error box");
+
+    QVERIFY2(
+        QTest::qWaitFor([&] { return cell->text() == QLatin1String("5"); }, kWindowManagerTimeout),
+        qPrintable(QStringLiteral("the cell holds '%1'; %2").arg(cell->text(), describeFront())));
+    QCOMPARE(ui::Form1->totalField(1)->text(), QStringLiteral("5"));
+    QCOMPARE(QApplication::focusWidget(), cell);
+    QVERIFY(x_.hasInputFocus(XId(ui::Form1)));
 }
 
 void TestTypingAcrossWindows::namesReachCaptionsWhenMainWindowIsUncovered_data() {

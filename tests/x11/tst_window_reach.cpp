@@ -17,8 +17,10 @@
 #include "ui/controls/TextField.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QTest>
+#include <QThread>
 
 using namespace zorvil;
 using namespace zorvil::testing;
@@ -64,7 +66,10 @@ private Q_SLOTS:
         answerer_->beforeAnswer = [&](QMessageBox* messageBox) {
             x_.sync();
             box = XId(messageBox);
-            stackingWithBox = x_.stackingOrder();
+            // Some window managers list a window they have made active a little later.
+            QDeadlineTimer listed(kWindowManagerTimeout);
+            while (!(stackingWithBox = x_.stackingOrder()).contains(box) && !listed.hasExpired())
+                QThread::msleep(10);
         };
 
         pressResults();

@@ -62,7 +62,9 @@ void TestWindows::startsWithMainWindowInFrontOfTeamsWindow() {
 
     QVERIFY(form3->isVisible());
     QCOMPARE(QApplication::activeWindow(), form1);
-    QCOMPARE(x_.activeWindow(), XId(form1));
+    // Some window managers say which window is active a little after giving it the focus.
+    QTRY_COMPARE_WITH_TIMEOUT(x_.activeWindow(), XId(form1), kWindowManagerTimeout);
+    QVERIFY(x_.hasInputFocus(XId(form1)));
     // The main window covers the lower part of the teams window.
     QVERIFY(form1->frameGeometry().intersects(form3->frameGeometry()));
     QVERIFY(x_.isStackedAbove(XId(form1), XId(form3)));
@@ -172,8 +174,9 @@ void TestWindows::minimizingMainWindowTakesOpenSideWindows() {
     QVERIFY(!x_.hasNetWmState(XId(form1), "_NET_WM_STATE_HIDDEN"));
     settle();
     QCOMPARE(form2->isVisible(), resultsOpen);
-    // The main window comes back as it went, active and in front of the windows it took along.
-    QVERIFY2(isInFront(form1), qPrintable(describeFront()));
+    // The main window comes back as it went, active and in front of the windows it took along,
+    // with the keyboard.
+    QVERIFY2(isInFront(form1) && x_.hasInputFocus(XId(form1)), qPrintable(describeFront()));
 }
 
 void TestWindows::sideWindowsStayOutOfTaskbar() {
