@@ -18,12 +18,18 @@ ZORVIL_RUN_PACKAGES=(qt6-qpa-plugins fonts-liberation2)
 # package; the AT-SPI bus, a D-Bus session daemon and Python's AT-SPI client, to drive the
 # program as a screen reader does, and the Orca screen reader itself; xdotool for real key events,
 # with setxkbmap and xkbcomp for a Russian keyboard group and Orca's keyboard map; Weston with its
-# XWayland and Qt's Wayland platform, for a nested Wayland session that real keys reach.
+# XWayland and Qt's Wayland platform, for a nested Wayland session that real keys reach; the
+# window managers of the common desktops besides openbox, for the X11 tests whose outcome depends
+# on the window manager: mutter (GNOME), kwin (KDE Plasma), xfwm4 (Xfce), metacity and icewm.
+# Without recommends they add about 390 MB, most of it the web engine that zenity, which mutter
+# and metacity depend on, brings along (mutter alone 196 MB, kwin 176, metacity 182, xfwm4 7,
+# icewm 7).
 ZORVIL_TEST_PACKAGES=(xvfb openbox x11-utils libbenchmark-dev libxcb-damage0-dev
     desktop-file-utils appstream dpkg-dev
     at-spi2-core dbus python3-pyatspi orca
     xdotool x11-xkb-utils
-    weston xwayland qt6-wayland)
+    weston xwayland qt6-wayland
+    mutter kwin-x11 xfwm4 metacity icewm)
 # Fuzzing, only for test.sh's last step: clang with its libFuzzer and sanitizer runtimes.
 ZORVIL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
