@@ -3,6 +3,8 @@
 
 #include "ui/controls/Activation.h"
 
+#include "ui/controls/WindowSystemBackEnd.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
@@ -28,8 +30,7 @@ QPointer<QWidget>& Requested() {
 } // namespace
 
 void Activate(QWidget* window) {
-    window->raise();
-    window->activateWindow();
+    TheWindowSystem().activate(window);
     if (!window->isActiveWindow())
         Requested() = window;
 }

@@ -3,7 +3,14 @@
 
 #include "ui/controls/WindowSystem.h"
 
+#include <QWidget>
+
 namespace zorvil::ui {
+
+void WindowSystem::activate(QWidget* window) {
+    window->raise();
+    window->activateWindow();
+}
 
 void WindowSystem::keepOutOfTaskbar(QWidget*) {}
 

@@ -17,6 +17,10 @@ class WindowSystem {
 public:
     virtual ~WindowSystem() = default;
 
+    // Brings a window to the front and gives it the keyboard, as far as the window system lets a
+    // program do so.
+    virtual void activate(QWidget* window);
+
     // Leaves a window out of the taskbar, so that the program keeps a single entry. Asked before
     // every show of the window.
     virtual void keepOutOfTaskbar(QWidget* window);
