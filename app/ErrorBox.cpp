@@ -81,6 +81,8 @@ void ErrorBox::showPending() {
         // Emitted before the box hides, whichever key or click pressed OK.
         QObject::connect(&box, &QMessageBox::buttonClicked, &box,
                          [&box] { ui::TheWindowSystem().unmapAtOnce(&box); });
+        // It must reach the operator whatever the window manager does.
+        ui::TheWindowSystem().watchModal(&box);
         box.exec();
         if (owner && owner->isVisible())
             ui::Activate(owner);

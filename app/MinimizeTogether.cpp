@@ -4,11 +4,21 @@
 #include "app/MinimizeTogether.h"
 
 #include "ui/controls/Activation.h"
+#include "ui/controls/WindowSystemBackEnd.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace zorvil::app {
+
+namespace {
+
+// How long a window manager may take to minimize a window before it is taken to refuse (some never
+// minimize a window that has no taskbar entry).
+constexpr auto kMinimizePatience = std::chrono::milliseconds(500);
+
+} // namespace
 
 MinimizeTogether::MinimizeTogether(QWidget* mainWindow, QList<QWidget*> otherWindows)
     : mainWindow_(mainWindow) {
@@ -19,25 +29,49 @@ MinimizeTogether::MinimizeTogether(QWidget* mainWindow, QList<QWidget*> otherWin
 
 bool MinimizeTogether::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mainWindow_ && event->type() == QEvent::WindowStateChange) {
-        if (mainWindow_->isMinimized()) {
-            for (const QPointer<QWidget>& window : otherWindows_) {
-                if (window && window->isVisible() && !window->isMinimized()) {
-                    window->setWindowState(window->windowState() | Qt::WindowMinimized);
-                    minimizedWithMain_.append(window);
-                }
-            }
-        } else if (!minimizedWithMain_.isEmpty()) {
-            for (const QPointer<QWidget>& window : minimizedWithMain_) {
-                if (window && window->isVisible())
-                    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-            }
-            minimizedWithMain_.clear();
-            // The window manager raises and focuses each window it maps again; the main window
-            // was the one restored, so it goes back in front and active.
-            ui::Activate(mainWindow_);
-        }
+        if (mainWindow_->isMinimized())
+            takeAlong();
+        else if (!takenAlong_.isEmpty())
+            bringBack();
     }
     return QObject::eventFilter(watched, event);
+}
+
+void MinimizeTogether::takeAlong() {
+    QList<QWidget*> open;
+    for (const QPointer<QWidget>& window : otherWindows_) {
+        if (window && window->isVisible() && !window->isMinimized())
+            open.append(window);
+    }
+    for (QWidget* window : ui::TheWindowSystem().stackingOrder(open)) {
+        takenAlong_.append(window);
+        window->setWindowState(window->windowState() | Qt::WindowMinimized);
+    }
+    QTimer::singleShot(kMinimizePatience, this, [this] { hideTheUnminimized(); });
+}
+
+void MinimizeTogether::hideTheUnminimized() {
+    if (!mainWindow_->isMinimized())
+        return; // restored meanwhile
+    // Off the screen all the same, as long as the main window is minimized. Qt takes a window
+    // it asked to minimize as minimized, whatever the window manager did.
+    for (const QPointer<QWidget>& window : takenAlong_) {
+        if (window && window->isVisible() && !ui::TheWindowSystem().isMinimized(window)) {
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+            window->hide();
+        }
+    }
+}
+
+void MinimizeTogether::bringBack() {
+    // Bottom first, each without the keyboard, so that they stand as they stood; the main window,
+    // the one restored, goes back in front of them all, active.
+    for (const QPointer<QWidget>& window : takenAlong_) {
+        if (window)
+            ui::TheWindowSystem().showWithoutActivating(window);
+    }
+    takenAlong_.clear();
+    ui::Activate(mainWindow_);
 }
 
 } // namespace zorvil::app

@@ -11,8 +11,9 @@ class QWidget;
 
 namespace zorvil::app {
 
-// Minimizing the main window minimizes the program's other open windows with it, and restoring
-// it brings back those it minimized.
+// Minimizing the main window minimizes the program's other open windows with it (or takes them off
+// the screen, where the window manager will not minimize them), and restoring it brings them back
+// as they stood, behind it.
 class MinimizeTogether : public QObject {
     Q_OBJECT
 public:
@@ -22,9 +23,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void takeAlong();
+    void hideTheUnminimized();
+    void bringBack();
+
     QWidget* mainWindow_;
     QList<QPointer<QWidget>> otherWindows_;
-    QList<QPointer<QWidget>> minimizedWithMain_;
+    QList<QPointer<QWidget>> takenAlong_; // bottom first
 };
 
 } // namespace zorvil::app

@@ -165,7 +165,8 @@ private Q_SLOTS:
     // A window minimized on its own, which has no taskbar entry to restore it by, comes back.
     void theKeysRestoreAMinimizedSideWindow() {
         x_.requestIconify(XId(ui::Form3));
-        QTRY_VERIFY_WITH_TIMEOUT(ui::Form3->isMinimized(), kWindowManagerTimeout);
+        if (!QTest::qWaitFor([] { return ui::Form3->isMinimized(); }, kWindowManagerTimeout))
+            QSKIP("this window manager does not minimize a window that has no taskbar entry");
         QTRY_VERIFY_WITH_TIMEOUT(isActive(ui::Form1), kWindowManagerTimeout);
         QVERIFY(press(WindowManagerTakes(kCtrlF6.next) ? kAltGrave.next : kCtrlF6.next, ui::Form3));
         QVERIFY(!ui::Form3->isMinimized());

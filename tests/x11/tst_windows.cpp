@@ -154,18 +154,33 @@ void TestWindows::minimizingMainWindowTakesOpenSideWindows() {
     x_.requestIconify(XId(form1));
     QTRY_VERIFY_WITH_TIMEOUT(form1->isMinimized(), kWindowManagerTimeout);
     for (QWidget* window : open) {
-        QTRY_VERIFY_WITH_TIMEOUT(window->isMinimized(), kWindowManagerTimeout);
-        QTRY_COMPARE_WITH_TIMEOUT(x_.wmState(XId(window)), std::optional(kIconicState),
-                                  kWindowManagerTimeout);
-        QVERIFY(x_.hasNetWmState(XId(window), "_NET_WM_STATE_HIDDEN"));
+        // Minimized; or, where the window manager will not minimize a window that has no
+        // taskbar entry (mutter), taken off the screen.
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         const auto state = x_.wmState(XId(window));
+                         return state == std::optional(kIconicState) ||
+                                (!window->isVisible() && state != std::optional(kNormalState));
+                     },
+                     kWindowManagerTimeout),
+                 qPrintable(describeFront()));
+        QVERIFY(!x_.isViewable(XId(window)));
+        if (window->isVisible()) {
+            QVERIFY(window->isMinimized());
+            QVERIFY(x_.hasNetWmState(XId(window), "_NET_WM_STATE_HIDDEN"));
+        }
     }
-    QCOMPARE(form2->isVisible(), resultsOpen);
 
     // Restored from the taskbar.
     x_.requestActivate(XId(form1));
     QTRY_VERIFY_WITH_TIMEOUT(!form1->isMinimized(), kWindowManagerTimeout);
     for (QWidget* window : open) {
-        QTRY_VERIFY_WITH_TIMEOUT(!window->isMinimized(), kWindowManagerTimeout);
+        QTRY_VERIFY2_WITH_TIMEOUT(window->isVisible() && !window->isMinimized(),
+                                  qPrintable(QStringLiteral("%1 visible %2 minimized %3")
+                                                 .arg(window->metaObject()->className())
+                                                 .arg(window->isVisible())
+                                                 .arg(window->isMinimized())),
+                                  kWindowManagerTimeout);
         QTRY_COMPARE_WITH_TIMEOUT(x_.wmState(XId(window)), std::optional(kNormalState),
                                   kWindowManagerTimeout);
         QVERIFY(!x_.hasNetWmState(XId(window), "_NET_WM_STATE_HIDDEN"));

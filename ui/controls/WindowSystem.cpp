@@ -4,8 +4,15 @@
 #include "ui/controls/WindowSystem.h"
 
 #include <QWidget>
+#include <QWindow>
 
 namespace zorvil::ui {
+
+namespace {
+
+constexpr const char* kShowWithoutActivating = "_q_showWithoutActivating";
+
+} // namespace
 
 void WindowSystem::activate(QWidget* window) {
     window->raise();
@@ -20,6 +27,31 @@ std::optional<QMargins> WindowSystem::expectedFrame(QWidget*) {
     return std::nullopt;
 }
 
+void WindowSystem::watchModal(QWidget*) {}
+
 void WindowSystem::unmapAtOnce(QWidget*) {}
+
+bool WindowSystem::isMinimized(QWidget* window) {
+    return window->isMinimized();
+}
+
+QList<QWidget*> WindowSystem::stackingOrder(const QList<QWidget*>& windows) {
+    return windows;
+}
+
+void WindowSystem::showWithoutActivating(QWidget* window) {
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    if (window->isVisible())
+        return;
+    // Qt hands Qt::WA_ShowWithoutActivating to the native window as this property, but only when
+    // it makes the native window; a window shown before has it set here.
+    QWindow* handle = window->windowHandle();
+    const QVariant asked = handle ? handle->property(kShowWithoutActivating) : QVariant();
+    if (handle)
+        handle->setProperty(kShowWithoutActivating, true);
+    window->show();
+    if (handle)
+        handle->setProperty(kShowWithoutActivating, asked);
+}
 
 } // namespace zorvil::ui

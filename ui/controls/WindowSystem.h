@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QList>
 #include <QMargins>
 #include <optional>
 
@@ -32,8 +33,19 @@ public:
     // window system does not say before the window is framed.
     virtual std::optional<QMargins> expectedFrame(QWidget* window);
 
+    // Sees to it that a modal box being opened reaches the screen and the keyboard, even where
+    // the window manager fails to show it or to give it the keyboard.
+    virtual void watchModal(QWidget* box);
     // Takes an answered modal box off the screen at once, ahead of Qt closing it.
     virtual void unmapAtOnce(QWidget* box);
+
+    // For minimizing the program's windows with its main window: whether a window is minimized as
+    // the window system has it (Qt takes a window it asked to minimize as minimized); the windows
+    // as they are stacked, bottom first; and bringing a window back, from minimized or hidden,
+    // without giving it the keyboard.
+    virtual bool isMinimized(QWidget* window);
+    virtual QList<QWidget*> stackingOrder(const QList<QWidget*>& windows);
+    virtual void showWithoutActivating(QWidget* window);
 };
 
 } // namespace zorvil::ui

@@ -3,7 +3,10 @@
 
 #include "ui/controls/X11WindowSystem.h"
 
-#include <QGuiApplication>
+#include "ui/controls/X11Calls.h"
+
+#include <QApplication>
+#include <QTimer>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -19,27 +22,74 @@ namespace {
 // milliseconds.
 constexpr auto kFrameAnswerPatience = std::chrono::milliseconds(100);
 
-template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+// How long a window manager may take over an activation the operator asked for before the
+// program activates the window itself.
+constexpr auto kActivationPatience = std::chrono::milliseconds(300);
 
-template <typename Reply> ReplyPtr<Reply> Owned(Reply* reply) {
-    return ReplyPtr<Reply>(reply, &std::free);
+// A modal box is looked at this often while it is up; unmapped for five looks, the window manager
+// is taken to hold on to it, and without the keyboard for two, to have let the keyboard go.
+constexpr auto kModalCheck = std::chrono::milliseconds(200);
+constexpr int kLooksBeforeMapping = 5;
+constexpr int kLooksBeforeFocusing = 2;
+
+xcb_window_t XId(const QWidget* window) {
+    return static_cast<xcb_window_t>(window->winId());
 }
 
-// A 32-bit property of the given type as a list; empty where it is not set.
-template <typename Value>
-std::vector<Value> Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
-                            xcb_atom_t type) {
-    std::vector<Value> values;
-    const auto reply = Owned(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, name, type, 0, 1024), nullptr));
-    if (reply && reply->format == 32 && reply->type == type) {
-        const auto* first = static_cast<const Value*>(xcb_get_property_value(reply.get()));
-        values.assign(first, first + xcb_get_property_value_length(reply.get()) / 4);
-    }
-    return values;
-}
+using x11::Owned;
+using x11::Property;
 
 } // namespace
+
+// Sees a modal box onto the screen and into the keyboard while it is up, whatever the window
+// manager does: maps it where the window manager holds on to it, and gives it the keyboard where
+// the window manager let the keyboard fall to nobody.
+class X11ModalReach : public QObject {
+public:
+    X11ModalReach(QWidget* box, X11WindowSystem& x11) : QObject(box), box_(box), x11_(x11) {
+        auto* looks = new QTimer(this);
+        looks->setInterval(kModalCheck);
+        connect(looks, &QTimer::timeout, this, &X11ModalReach::look);
+        looks->start();
+    }
+
+private:
+    void look() {
+        if (!box_->isVisible() || !box_->internalWinId())
+            return;
+        xcb_connection_t* connection = x11_.connection_;
+        const xcb_window_t id = XId(box_);
+        if (!x11::IsViewable(connection, id)) {
+            unfocusedLooks_ = 0;
+            if (++unmappedLooks_ < kLooksBeforeMapping)
+                return;
+            unmappedLooks_ = 0;
+            if (x11_.windowManager_->isPresent()) {
+                x11_.windowManager_->noteUnanswered();
+                x11::MapPastWindowManager(connection, id);
+            } else {
+                xcb_map_window(connection, id);
+            }
+            xcb_flush(connection);
+            return;
+        }
+        unmappedLooks_ = 0;
+        if (QApplication::activeModalWidget() != box_ || x11::InputFocus(connection) == id ||
+            !x11_.keyboardIsFree()) {
+            unfocusedLooks_ = 0;
+            return;
+        }
+        if (++unfocusedLooks_ >= kLooksBeforeFocusing) {
+            unfocusedLooks_ = 0;
+            x11_.takeKeyboard(box_);
+        }
+    }
+
+    QWidget* box_;
+    X11WindowSystem& x11_;
+    int unmappedLooks_ = 0;
+    int unfocusedLooks_ = 0;
+};
 
 std::unique_ptr<X11WindowSystem> X11WindowSystem::Connect() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -56,10 +106,33 @@ void X11WindowSystem::learnServer(xcb_window_t window) {
     serverKnown_ = true;
     // The atoms and the root in one round trip (all requests sent, then all replies read), then
     // the supported features in a second.
-    enum Atom { WmState, SkipTaskbar, FrameExtents, RequestFrameExtents, Supported, AtomCount };
-    const char* const names[AtomCount] = {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR",
-                                          "_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS",
-                                          "_NET_SUPPORTED"};
+    enum Atom {
+        WmState,
+        IcccmState,
+        SkipTaskbar,
+        FrameExtents,
+        RequestFrameExtents,
+        Supported,
+        SupportingCheck,
+        ActiveWindow,
+        ClientList,
+        ClientListStacking,
+        UserTime,
+        UserTimeWindow,
+        AtomCount
+    };
+    const char* const names[AtomCount] = {"_NET_WM_STATE",
+                                          "WM_STATE",
+                                          "_NET_WM_STATE_SKIP_TASKBAR",
+                                          "_NET_FRAME_EXTENTS",
+                                          "_NET_REQUEST_FRAME_EXTENTS",
+                                          "_NET_SUPPORTED",
+                                          "_NET_SUPPORTING_WM_CHECK",
+                                          "_NET_ACTIVE_WINDOW",
+                                          "_NET_CLIENT_LIST",
+                                          "_NET_CLIENT_LIST_STACKING",
+                                          "_NET_WM_USER_TIME",
+                                          "_NET_WM_USER_TIME_WINDOW"};
     xcb_intern_atom_cookie_t cookies[AtomCount];
     for (int i = 0; i < AtomCount; ++i)
         cookies[i] = xcb_intern_atom(connection_, 0,
@@ -73,17 +146,33 @@ void X11WindowSystem::learnServer(xcb_window_t window) {
     if (const auto reply = Owned(xcb_get_geometry_reply(connection_, geometry, nullptr)))
         root_ = reply->root;
     wmState_ = atoms[WmState];
+    icccmState_ = atoms[IcccmState];
     skipTaskbar_ = atoms[SkipTaskbar];
     frameExtents_ = atoms[FrameExtents];
     requestFrameExtents_ = atoms[RequestFrameExtents];
+    clientListStacking_ = atoms[ClientListStacking];
+    userTime_ = atoms[UserTime];
+    userTimeWindow_ = atoms[UserTimeWindow];
     const auto supported =
         Property<xcb_atom_t>(connection_, root_, atoms[Supported], XCB_ATOM_ATOM);
     takesFrameRequests_ =
         std::find(supported.begin(), supported.end(), requestFrameExtents_) != supported.end();
+
+    X11WindowManagerWatch::Atoms watched;
+    watched.supportingCheck = atoms[SupportingCheck];
+    watched.workSigns[0] = atoms[ActiveWindow];
+    watched.workSigns[1] = atoms[ClientList];
+    watched.workSigns[2] = atoms[ClientListStacking];
+    windowManager_ = std::make_unique<X11WindowManagerWatch>(
+        connection_, root_, watched, [this] { takeOver(); },
+        [this](xcb_window_t focused) {
+            if (activated_ && activated_->internalWinId() == focused)
+                activationAnswered_ = true;
+        });
 }
 
 void X11WindowSystem::keepOutOfTaskbar(QWidget* window) {
-    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_window_t id = XId(window);
     learnServer(id);
     if (wmState_ == XCB_ATOM_NONE || skipTaskbar_ == XCB_ATOM_NONE)
         return;
@@ -101,7 +190,7 @@ void X11WindowSystem::keepOutOfTaskbar(QWidget* window) {
 void X11WindowSystem::askForFrame(QWidget* window) {
     if (frame_ || frameAskedOf_ || frameUnanswered_)
         return;
-    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_window_t id = XId(window);
     learnServer(id);
     if (root_ == XCB_WINDOW_NONE || !takesFrameRequests_) {
         frameUnanswered_ = true;
@@ -176,6 +265,126 @@ std::optional<QMargins> X11WindowSystem::waitForFrame(xcb_window_t window,
             break;
     }
     return std::nullopt;
+}
+
+void X11WindowSystem::activate(QWidget* window) {
+    const xcb_window_t id = XId(window);
+    learnServer(id);
+    activated_ = window;
+    activationAnswered_ = x11::InputFocus(connection_) == id;
+    if (activationAnswered_ && QGuiApplication::focusWindow() != window->windowHandle()) {
+        // It got the keyboard while a box was in front of it, and Qt passed that on to the box;
+        // given the keyboard again, Qt hears of it now.
+        xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT,
+                            XCB_CURRENT_TIME);
+        x11::GiveFocus(connection_, id);
+        xcb_flush(connection_);
+    }
+    if (!windowManager_->isAnswering()) {
+        // No window manager to ask, or one that holds on to every request: Qt's request would go
+        // unanswered, though it keeps Qt's own notion of the active window.
+        window->activateWindow();
+        if (!takeKeyboard(window))
+            window->raise();
+        return;
+    }
+    WindowSystem::activate(window);
+    QTimer::singleShot(kActivationPatience, window, [this, window] { insistOnActivation(window); });
+}
+
+void X11WindowSystem::insistOnActivation(QWidget* window) {
+    // Some window managers keep the keyboard where it was when a box closes, or when a window
+    // comes back from minimized, whatever the program asked.
+    if (activated_ != window || activationAnswered_ || !window->isVisible() ||
+        x11::InputFocus(connection_) == XId(window) || !keyboardIsFree())
+        return;
+    takeKeyboard(window);
+}
+
+bool X11WindowSystem::takeKeyboard(QWidget* window) {
+    const xcb_window_t id = XId(window);
+    if (!x11::IsViewable(connection_, id))
+        return false;
+    const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(connection_, id, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    x11::GiveFocus(connection_, id);
+    xcb_flush(connection_);
+    return true;
+}
+
+bool X11WindowSystem::keyboardIsFree() const {
+    const xcb_window_t focus = x11::InputFocus(connection_);
+    if (focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus == root_)
+        return true;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(),
+                       [focus](const QWidget* window) { return window->internalWinId() == focus; });
+}
+
+QWidget* X11WindowSystem::workingWindow() const {
+    if (QWidget* box = QApplication::activeModalWidget(); box && box->isVisible())
+        return box;
+    if (activated_ && activated_->isVisible())
+        return activated_;
+    return QApplication::activeWindow();
+}
+
+void X11WindowSystem::takeOver() {
+    // A window that is iconic, or that the window manager mapped, the server maps again once the
+    // window manager is gone; one whose request to be mapped died with it stays unmapped.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && !window->isMinimized() && window->internalWinId() &&
+            !x11::IsViewable(connection_, XId(window)))
+            xcb_map_window(connection_, XId(window));
+    }
+    if (QWidget* working = workingWindow())
+        takeKeyboard(working);
+    xcb_flush(connection_);
+}
+
+void X11WindowSystem::watchModal(QWidget* box) {
+    learnServer(XId(box));
+    new X11ModalReach(box, *this);
+}
+
+bool X11WindowSystem::isMinimized(QWidget* window) {
+    constexpr std::uint32_t kIconicState = 3;
+    const xcb_window_t id = XId(window);
+    learnServer(id);
+    const auto state = Property<std::uint32_t>(connection_, id, icccmState_, icccmState_);
+    return !state.empty() && state.front() == kIconicState;
+}
+
+QList<QWidget*> X11WindowSystem::stackingOrder(const QList<QWidget*>& windows) {
+    if (windows.isEmpty())
+        return windows;
+    learnServer(XId(windows.first()));
+    const auto stacking =
+        Property<xcb_window_t>(connection_, root_, clientListStacking_, XCB_ATOM_WINDOW);
+    const auto height = [&stacking](const QWidget* window) {
+        const auto found = std::find(stacking.begin(), stacking.end(), XId(window));
+        return found == stacking.end() ? -1 : found - stacking.begin();
+    };
+    QList<QWidget*> ordered = windows;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [&](const QWidget* a, const QWidget* b) { return height(a) < height(b); });
+    return ordered;
+}
+
+void X11WindowSystem::showWithoutActivating(QWidget* window) {
+    if (window->isVisible() && window->isMinimized()) {
+        // A window mapped with a user time of 0 is not to be given the keyboard (EWMH). Qt keeps
+        // the time on a window of its own where the window manager reads it there.
+        const xcb_window_t id = XId(window);
+        learnServer(id);
+        const auto holders =
+            Property<xcb_window_t>(connection_, id, userTimeWindow_, XCB_ATOM_WINDOW);
+        const std::uint32_t never = 0;
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE,
+                            holders.size() == 1 ? holders.front() : id, userTime_,
+                            XCB_ATOM_CARDINAL, 32, 1, &never);
+    }
+    WindowSystem::showWithoutActivating(window);
 }
 
 } // namespace zorvil::ui

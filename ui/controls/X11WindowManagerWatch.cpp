@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The Zorvil developers
+// SPDX-License-Identifier: MIT
+
+#include "ui/controls/X11WindowManagerWatch.h"
+
+#include "ui/controls/X11Calls.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+namespace zorvil::ui {
+
+X11WindowManagerWatch::X11WindowManagerWatch(xcb_connection_t* connection, xcb_window_t root,
+                                             const Atoms& atoms, std::function<void()> gone,
+                                             std::function<void(xcb_window_t)> focused)
+    : connection_(connection), root_(root), atoms_(atoms), gone_(std::move(gone)),
+      focused_(std::move(focused)) {
+    follow();
+    // Qt has the root's property changes reported already.
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+X11WindowManagerWatch::~X11WindowManagerWatch() {
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+void X11WindowManagerWatch::follow() {
+    checkWindow_ = XCB_WINDOW_NONE;
+    const auto named =
+        x11::Property<xcb_window_t>(connection_, root_, atoms_.supportingCheck, XCB_ATOM_WINDOW);
+    if (named.size() != 1)
+        return;
+    const xcb_window_t check = named.front();
+    if (x11::Property<xcb_window_t>(connection_, check, atoms_.supportingCheck, XCB_ATOM_WINDOW) !=
+        std::vector<xcb_window_t>{check})
+        return;
+    // Its destruction is reported to whoever asks; it may be gone already, which says the same.
+    const std::uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    const auto error = x11::Owned(xcb_request_check(
+        connection_,
+        xcb_change_window_attributes_checked(connection_, check, XCB_CW_EVENT_MASK, &events)));
+    if (error)
+        return;
+    checkWindow_ = check;
+    answering_ = true;
+}
+
+bool X11WindowManagerWatch::nativeEventFilter(const QByteArray& eventType, void* message,
+                                              qintptr*) {
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    switch (event->response_type & 0x7f) {
+    case XCB_DESTROY_NOTIFY: {
+        const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
+        if (checkWindow_ != XCB_WINDOW_NONE && destroyed->window == checkWindow_) {
+            checkWindow_ = XCB_WINDOW_NONE;
+            gone_();
+        }
+        break;
+    }
+    case XCB_FOCUS_IN: {
+        const auto* focusIn = reinterpret_cast<const xcb_focus_in_event_t*>(event);
+        // The window itself got the keyboard, not one inside it, nor one of the pointer's.
+        if (focusIn->detail != XCB_NOTIFY_DETAIL_INFERIOR &&
+            focusIn->detail != XCB_NOTIFY_DETAIL_POINTER)
+            focused_(focusIn->event);
+        break;
+    }
+    case XCB_PROPERTY_NOTIFY: {
+        const auto* changed = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (changed->window != root_)
+            break;
+        if (changed->atom == atoms_.supportingCheck) {
+            const bool wasPresent = isPresent();
+            follow();
+            if (wasPresent && !isPresent())
+                gone_();
+        } else if (std::find(std::begin(atoms_.workSigns), std::end(atoms_.workSigns),
+                             changed->atom) != std::end(atoms_.workSigns)) {
+            answering_ = true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+} // namespace zorvil::ui
