@@ -63,5 +63,12 @@ set(CPACK_NSIS_DISPLAY_NAME Zorvil)
 set(CPACK_NSIS_PACKAGE_NAME Zorvil)
 set(CPACK_NSIS_INSTALLED_ICON_NAME Zorvil.exe)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# The installer keeps its folder under the vendor's registry key, which CPack's uninstaller
+# leaves behind, empty; no other program has this vendor.
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
+    "DeleteRegKey SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}'")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+# A 64-bit installer for the 64-bit program: it writes the 64-bit registry, and runs where 32-bit
+# programs do not (Wine without its 32-bit half).
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 include(CPack)
