@@ -4,7 +4,8 @@
 # Builds everything and runs the whole test suite, three times over: the plain build; the same
 # under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer; and the integer texts
 # under libFuzzer. Tests that need a real window system start their own Xvfb and openbox and stop
-# them afterwards.
+# them afterwards. Where scripts/windows.sh has built the Qt for Windows, the Windows build's tests
+# run last, under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -25,3 +26,17 @@ ctest --preset asan --parallel "$(nproc)"
 cmake --preset fuzz
 cmake --build --preset fuzz
 ctest --preset fuzz
+
+# The Windows build's tests, under Wine, once the Qt for Windows is there; building it takes a
+# while, and is left to scripts/windows.sh.
+source scripts/windows-qt.sh
+if [ -e "$ZORVIL_WINDOWS_QT_STAMP" ]; then
+    zorvil_require_packages "${ZORVIL_WINDOWS_PACKAGES[@]}" "${ZORVIL_WINDOWS_TEST_PACKAGES[@]}"
+    zorvil_use_windows_qt
+    cmake --preset windows
+    cmake --build --preset windows
+    ctest --preset windows --parallel "$(nproc)"
+else
+    echo "The Windows build's tests are skipped: there is no Qt for Windows in $ZORVIL_WINDOWS_QT."
+    echo "To build it (once) and run them too: bash scripts/windows.sh, then this again."
+fi

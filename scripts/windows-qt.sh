@@ -11,3 +11,10 @@ ZORVIL_QT_VERSION="${ZORVIL_QT_DEBIAN_VERSION%%+*}"
 ZORVIL_WINDOWS_QT="${XDG_CACHE_HOME:-$HOME/.cache}/zorvil/qt-${ZORVIL_QT_VERSION}-mingw"
 # Written last, once that Qt is fully installed: a build that was cut short is built again.
 ZORVIL_WINDOWS_QT_STAMP="$ZORVIL_WINDOWS_QT/zorvil-qt-complete"
+
+# Names that Qt to the preset "windows" (cmake --preset windows) for this shell. Qt's toolchain
+# file loads the MinGW-w64 one from beside it: the copy is made the tree's own first.
+zorvil_use_windows_qt() {
+    cp cmake/MinGW-w64.cmake "$ZORVIL_WINDOWS_QT/"
+    export ZORVIL_WINDOWS_QT
+}

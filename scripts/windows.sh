@@ -10,8 +10,8 @@
 # makes build/windows/Zorvil-<version>-win64.exe (NSIS) and Zorvil-<version>-win64.zip.
 #
 # Once that Qt is there, scripts/test.sh also runs the Windows build's tests, under Wine. To
-# build or test by hand, name that Qt to the preset:
-#   source scripts/windows-qt.sh && export ZORVIL_WINDOWS_QT
+# build or test by hand, name that Qt to the preset first:
+#   source scripts/windows-qt.sh && zorvil_use_windows_qt
 #   cmake --preset windows && cmake --build --preset windows && ctest --preset windows
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -92,10 +92,7 @@ if [ ! -e "$ZORVIL_WINDOWS_QT_STAMP" ]; then
     echo "Building Qt $ZORVIL_QT_VERSION for Windows into $ZORVIL_WINDOWS_QT (once)"
     build_windows_qt
 fi
-# The program is built with the toolchain file as it stands in this tree.
-cp cmake/MinGW-w64.cmake "$ZORVIL_WINDOWS_QT/"
-
-export ZORVIL_WINDOWS_QT
+zorvil_use_windows_qt
 cmake --preset windows
 cmake --build --preset windows
 cpack --preset windows
