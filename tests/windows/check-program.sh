@@ -2,16 +2,16 @@
 # SPDX-FileCopyrightText: 2026 The Zorvil developers
 # SPDX-License-Identifier: MIT
 # The installed Windows program, from outside, on Wine's own window system in the X session this
-# runs in (tests/x11/with-xsession.sh): it starts with no platform named, a typed score reaches
-# its row's total, a text that is not a number brings up the error box titled "Zorvil", and the
-# results button opens the results window. What the X desktop sees of the windows' taskbar
-# entries is printed, not checked.
+# runs in (tests/x11/with-xsession.sh): it starts with no platform named, the cells' texts are
+# drawn legibly, a typed score reaches its row's total, a text that is not a number brings up
+# the error box titled "Zorvil", and the results button opens the results window. What the X
+# desktop sees of the windows' taskbar entries is printed, not checked.
 #   check-program.sh BUILD_DIR SCRATCH_DIR
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/wine-env.sh"
 source "$here/../support/require-tools.sh"
-require_tools xdotool xclip xprop
+require_tools xdotool xclip xprop import convert
 
 build="$1"
 scratch="$2"
@@ -72,6 +72,15 @@ disown
 main=$(window_named "Зорвиль") || fail "no score sheet window; the program said: $(cat "$scratch/program.log")"
 window_named "Команды" >/dev/null || fail "no teams window"
 echo "PASS: the program starts with no platform named"
+
+# The cells' texts legible: the 0 inside a cell (row 1, stage 2) is drawn smoothed, in more
+# shades than ink and paper. Windows draws small text in an Arial-like face in hard pixels where
+# it does not smooth text itself, as under Wine, and the 0 is then a notched lozenge.
+sleep 1
+shades=$(import -window "$main" -crop "14x13+$(($(cell_x 2) - 17))+$(($(cell_y 1) - 8))" +repage \
+    png:- | convert png:- -format %k info:)
+[ "$shades" -gt 2 ] || fail "a cell's 0 is drawn in $shades shades, unsmoothed"
+echo "PASS: a cell's 0 is drawn smoothed ($shades shades)"
 
 # A score typed over the first cell's 0 reaches the row's total at once.
 xdotool windowactivate --sync "$main"
