@@ -3,14 +3,27 @@
 
 # What the build knows of the window system, found once and used by every folder.
 #
+# X11 and Wayland are looked for only where they are the window systems Qt runs on (Linux and the
+# other Unix-like systems but macOS). Elsewhere, Windows above all, none of their libraries or
+# headers is taken even where a cross build could see the host's: the window layer's X11 and
+# Wayland code is left out, and so are the X11 tests and the start-up benchmark.
+#
 # On X11 the window layer talks to the X server for what Qt does not offer (the taskbar hint, the
 # frame extents before mapping); the X11 tests and the start-up benchmark talk to it as a window
 # manager's client would. Zorvil::xcb is the X client library where it is installed; without it
 # the program still builds, and the X11 tests and benchmarks are left out. Zorvil::xcb_damage is
 # the DAMAGE extension's client library, for the start-up benchmark's screen watcher.
 
-find_library(ZORVIL_XCB_LIBRARY xcb)
-find_path(ZORVIL_XCB_INCLUDE_DIR xcb/xcb.h)
+if(UNIX AND NOT APPLE)
+    set(ZORVIL_X11_AND_WAYLAND_PLATFORMS ON)
+else()
+    set(ZORVIL_X11_AND_WAYLAND_PLATFORMS OFF)
+endif()
+
+if(ZORVIL_X11_AND_WAYLAND_PLATFORMS)
+    find_library(ZORVIL_XCB_LIBRARY xcb)
+    find_path(ZORVIL_XCB_INCLUDE_DIR xcb/xcb.h)
+endif()
 if(ZORVIL_XCB_LIBRARY AND ZORVIL_XCB_INCLUDE_DIR)
     set(ZORVIL_HAVE_X11 ON)
     add_library(Zorvil::xcb INTERFACE IMPORTED)
@@ -28,7 +41,9 @@ if(ZORVIL_XCB_LIBRARY AND ZORVIL_XCB_INCLUDE_DIR)
     endif()
 else()
     set(ZORVIL_HAVE_X11 OFF)
-    message(STATUS "libxcb not found: no X11 window hints, X11 tests or start-up benchmark")
+    if(ZORVIL_X11_AND_WAYLAND_PLATFORMS)
+        message(STATUS "libxcb not found: no X11 window hints, X11 tests or start-up benchmark")
+    endif()
 endif()
 
 # On Wayland an answered error box is taken off the screen at once, through the Wayland client
@@ -37,20 +52,24 @@ endif()
 # headers of both, where they are installed (the program links no Wayland library); without them
 # the program still builds, and on a compositor that fades closing windows out (Weston) a key
 # typed right after answering the box is lost.
-find_path(ZORVIL_WAYLAND_CLIENT_INCLUDE_DIR wayland-client-protocol.h)
-# From Qt 6.10 on the private headers are a component of their own; before, Qt6::Gui brings them.
-find_package(Qt6 QUIET OPTIONAL_COMPONENTS GuiPrivate)
-if(TARGET Qt6::GuiPrivate)
-    get_target_property(zorvil_qt_gui_private_dirs Qt6::GuiPrivate INTERFACE_INCLUDE_DIRECTORIES)
-    find_path(ZORVIL_QT_NATIVE_INTERFACE_DIR qpa/qplatformnativeinterface.h
-              PATHS ${zorvil_qt_gui_private_dirs} NO_DEFAULT_PATH)
-endif()
-if(ZORVIL_WAYLAND_CLIENT_INCLUDE_DIR AND ZORVIL_QT_NATIVE_INTERFACE_DIR)
-    add_library(Zorvil::wayland INTERFACE IMPORTED)
-    target_include_directories(Zorvil::wayland INTERFACE ${ZORVIL_WAYLAND_CLIENT_INCLUDE_DIR})
-    target_link_libraries(Zorvil::wayland INTERFACE Qt6::GuiPrivate ${CMAKE_DL_LIBS})
-    target_compile_definitions(Zorvil::wayland INTERFACE ZORVIL_HAVE_WAYLAND)
-else()
-    message(STATUS "The Wayland client headers or Qt's private GUI headers not found: the error "
-                   "box is not unmapped ahead of closing on Wayland")
+if(ZORVIL_X11_AND_WAYLAND_PLATFORMS)
+    find_path(ZORVIL_WAYLAND_CLIENT_INCLUDE_DIR wayland-client-protocol.h)
+    # From Qt 6.10 on the private headers are a component of their own; before, Qt6::Gui brings
+    # them.
+    find_package(Qt6 QUIET OPTIONAL_COMPONENTS GuiPrivate)
+    if(TARGET Qt6::GuiPrivate)
+        get_target_property(zorvil_qt_gui_private_dirs Qt6::GuiPrivate
+                            INTERFACE_INCLUDE_DIRECTORIES)
+        find_path(ZORVIL_QT_NATIVE_INTERFACE_DIR qpa/qplatformnativeinterface.h
+                  PATHS ${zorvil_qt_gui_private_dirs} NO_DEFAULT_PATH)
+    endif()
+    if(ZORVIL_WAYLAND_CLIENT_INCLUDE_DIR AND ZORVIL_QT_NATIVE_INTERFACE_DIR)
+        add_library(Zorvil::wayland INTERFACE IMPORTED)
+        target_include_directories(Zorvil::wayland INTERFACE ${ZORVIL_WAYLAND_CLIENT_INCLUDE_DIR})
+        target_link_libraries(Zorvil::wayland INTERFACE Qt6::GuiPrivate ${CMAKE_DL_LIBS})
+        target_compile_definitions(Zorvil::wayland INTERFACE ZORVIL_HAVE_WAYLAND)
+    else()
+        message(STATUS "The Wayland client headers or Qt's private GUI headers not found: the "
+                       "error box is not unmapped ahead of closing on Wayland")
+    endif()
 endif()

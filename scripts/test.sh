@@ -5,7 +5,8 @@
 # under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer; and the integer texts
 # under libFuzzer. Tests that need a real window system start their own Xvfb and window manager
 # (openbox, and for some tests each of mutter, kwin, xfwm4, metacity and icewm) and stop them
-# afterwards.
+# afterwards. Where scripts/windows.sh has built the Qt for Windows, the Windows build's tests run
+# last, under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -32,6 +33,20 @@ ctest --preset asan --parallel "$(nproc)" || failed+=(asan)
 cmake --preset fuzz
 cmake --build --preset fuzz
 ctest --preset fuzz || failed+=(fuzz)
+
+# The Windows build's tests, under Wine, once the Qt for Windows is there; building it takes a
+# while, and is left to scripts/windows.sh.
+source scripts/windows-qt.sh
+if [ -e "$ZORVIL_WINDOWS_QT_STAMP" ]; then
+    zorvil_require_packages "${ZORVIL_WINDOWS_PACKAGES[@]}" "${ZORVIL_WINDOWS_TEST_PACKAGES[@]}"
+    zorvil_use_windows_qt
+    cmake --preset windows
+    cmake --build --preset windows
+    ctest --preset windows --parallel "$(nproc)" || failed+=(windows)
+else
+    echo "The Windows build's tests are skipped: there is no Qt for Windows in $ZORVIL_WINDOWS_QT."
+    echo "To build it (once) and run them too: bash scripts/windows.sh, then this again."
+fi
 
 if [ ${#failed[@]} -gt 0 ]; then
     echo "Tests failed in: ${failed[*]}" >&2

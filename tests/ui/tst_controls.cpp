@@ -10,7 +10,6 @@
 #include "ui/controls/PushButton.h"
 #include "ui/controls/TextField.h"
 
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QScrollArea>
@@ -49,11 +48,12 @@ class ControlsTest : public QObject {
 private Q_SLOTS:
     void designFaceResolvesToACyrillicSubstitute() {
         const QFont font = DesignFont(FontSpec(11));
-        // The design face where it is installed, as it is not on Linux.
-        const QString designFace = QString::fromLatin1(kDesignFace);
-        QCOMPARE(font.family(), QFontDatabase::families().contains(designFace)
-                                    ? designFace
-                                    : DesignFaceSubstitute());
+        // The design face where it is installed and drawn as designed, 11-pixel characters on
+        // 13-pixel lines: it is not installed on Linux, and Qt draws Windows' a size too large.
+        if (font.family() == QLatin1String(kDesignFace))
+            QCOMPARE(LineHeight(font), 13);
+        else
+            QCOMPARE(font.family(), DesignFaceSubstitute());
         QCOMPARE(QFontInfo(font).family(), DesignFaceSubstitute());
         const QFontMetrics metrics(font);
         for (const QChar c : QStringLiteral("Зорвиль№ИТОГ"))

@@ -28,14 +28,16 @@ struct FontSpec {
 // The face every window is designed in.
 inline constexpr const char* kDesignFace = "MS Sans Serif";
 
-// The design face at the given size and style, where it is installed; elsewhere its substitute.
+// The design face at the given size and style, where it is installed and drawn at the designed
+// sizes; elsewhere its substitute (on Windows, where Qt draws the design face a size too large).
 QFont DesignFont(const FontSpec& style);
 
 // The height of one line of text in the font, as the design measures it: the ascent and the
 // descent each rounded up to whole pixels (11 pixels of the design face give 13).
 int LineHeight(const QFont& font);
 
-// The face that stands in for the design face where it is missing (on Linux it always is).
+// The face that stands in for the design face where it is missing (on Linux it always is) or
+// not drawn as designed.
 QString DesignFaceSubstitute();
 
 } // namespace zorvil::ui

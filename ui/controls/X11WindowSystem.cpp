@@ -188,14 +188,12 @@ void X11WindowSystem::keepOutOfTaskbar(QWidget* window) {
 }
 
 void X11WindowSystem::askForFrame(QWidget* window) {
-    if (frame_ || frameAskedOf_ || frameUnanswered_)
+    if (frame_ || frameAskedOf_)
         return;
     const xcb_window_t id = XId(window);
     learnServer(id);
-    if (root_ == XCB_WINDOW_NONE || !takesFrameRequests_) {
-        frameUnanswered_ = true;
+    if (root_ == XCB_WINDOW_NONE || !takesFrameRequests_)
         return;
-    }
     // The window manager answers by setting the extents on the still unmapped window.
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -211,13 +209,14 @@ void X11WindowSystem::askForFrame(QWidget* window) {
 
 std::optional<QMargins> X11WindowSystem::expectedFrame(QWidget* window) {
     askForFrame(window);
-    if (frameAskedOf_) {
-        const auto asked = static_cast<xcb_window_t>(frameAskedOf_->winId());
+    if (!frame_ && frameAskedOf_) {
+        const xcb_window_t asked = XId(frameAskedOf_);
         frame_ = readFrame(connection_, asked);
-        if (!frame_)
+        // Only the first show waits; a later one takes the answer should it have come since.
+        if (!frame_ && !waitedForFrame_) {
+            waitedForFrame_ = true;
             frame_ = waitForFrame(asked, kFrameAnswerPatience);
-        frameUnanswered_ = !frame_;
-        frameAskedOf_.clear();
+        }
     }
     return frame_;
 }

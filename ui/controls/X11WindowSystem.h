@@ -77,7 +77,7 @@ private:
     // answer is expected for every window.
     QPointer<QWidget> frameAskedOf_;
     std::optional<QMargins> frame_;
-    bool frameUnanswered_ = false; // no such request taken, or no answer in time
+    bool waitedForFrame_ = false;
 
     // The window last asked to be activated, and whether it has had the keyboard since.
     QPointer<QWidget> activated_;
