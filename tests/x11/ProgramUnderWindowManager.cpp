@@ -27,7 +27,8 @@ void ProgramUnderWindowManager::initTestCase() {
 void ProgramUnderWindowManager::init() {
     answerer_ = std::make_unique<BoxAnswerer>(BoxAnswerer::Answer::OnceActive);
     program_ = std::make_unique<StartedProgram>(StartedProgram::Failures::ShownInErrorBox);
-    QVERIFY(QTest::qWaitForWindowActive(ui::Form1, kWindowManagerTimeout));
+    QVERIFY2(QTest::qWaitForWindowActive(ui::Form1, kWindowManagerTimeout),
+             qPrintable(describeFront()));
     QVERIFY(QTest::qWaitForWindowExposed(ui::Form3, kWindowManagerTimeout));
 }
 

@@ -81,14 +81,15 @@ void WindowManagerFailure::theErrorBoxTakesReturnWhenTheWindowManagerFails() {
             windowManager_.resume();
         }
     };
-    // An operator answers the box once it shows; with it up, the window manager dies first.
+    // An operator answers the box once it shows with the keyboard in it; with it up, the window
+    // manager dies first.
     answerer.ready = [&](QMessageBox* box) {
         if (failure == QLatin1String("dies with it up") && !windowManager_.isDead()) {
             if (box->isActiveWindow() && x_.hasInputFocus(XId(box)))
                 windowManager_.kill(x_, kWindowManagerTimeout);
             return false;
         }
-        return isViewable(box);
+        return isViewable(box) && x_.hasInputFocus(XId(box));
     };
 
     // The window manager hangs before it is asked to show the box.
@@ -141,7 +142,15 @@ void WindowManagerFailure::theResultsWindowAndItsBoxShowWhenTheWindowManagerDies
         if (failure == QLatin1String("replaced") && !windowManager_.start())
             qWarning("no new window manager");
     };
-    answerer.ready = [&](QMessageBox* box) { return isViewable(box); };
+    // An operator answers the box once it shows with the keyboard in it. A window manager just
+    // started may pass the keyboard among the windows it takes on for a moment; an operator takes
+    // longer than that to answer.
+    int looksWithTheKeyboard = 0;
+    answerer.ready = [&](QMessageBox* box) {
+        looksWithTheKeyboard =
+            isViewable(box) && x_.hasInputFocus(XId(box)) ? looksWithTheKeyboard + 1 : 0;
+        return looksWithTheKeyboard >= 3;
+    };
 
     windowManager_.stop();
     // From the first cell, Shift+Tab goes to the results button, and Return presses it.

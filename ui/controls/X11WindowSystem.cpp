@@ -26,10 +26,13 @@ constexpr auto kFrameAnswerPatience = std::chrono::milliseconds(100);
 // program activates the window itself.
 constexpr auto kActivationPatience = std::chrono::milliseconds(300);
 
-// A modal box is looked at this often while it is up; unmapped for five looks, the window manager
-// is taken to hold on to it, and without the keyboard for two, to have let the keyboard go.
+// A modal box is looked at this often while it is up. Unmapped for five looks, it is asked to be
+// mapped again (a window manager starting up may have lost the request); for ten, the window
+// manager is taken to hold on to it. Without the keyboard for two, the window manager is taken to
+// have let the keyboard go.
 constexpr auto kModalCheck = std::chrono::milliseconds(200);
-constexpr int kLooksBeforeMapping = 5;
+constexpr int kLooksBeforeAskingAgain = 5;
+constexpr int kLooksBeforeMapping = 10;
 constexpr int kLooksBeforeFocusing = 2;
 
 xcb_window_t XId(const QWidget* window) {
@@ -61,14 +64,13 @@ private:
         const xcb_window_t id = XId(box_);
         if (!x11::IsViewable(connection, id)) {
             unfocusedLooks_ = 0;
-            if (++unmappedLooks_ < kLooksBeforeMapping)
-                return;
-            unmappedLooks_ = 0;
-            if (x11_.windowManager_->isPresent()) {
+            ++unmappedLooks_;
+            if (!x11_.windowManager_->isPresent() || unmappedLooks_ == kLooksBeforeAskingAgain) {
+                xcb_map_window(connection, id);
+            } else if (unmappedLooks_ >= kLooksBeforeMapping) {
+                unmappedLooks_ = 0;
                 x11_.windowManager_->noteUnanswered();
                 x11::MapPastWindowManager(connection, id);
-            } else {
-                xcb_map_window(connection, id);
             }
             xcb_flush(connection);
             return;
@@ -296,6 +298,9 @@ void X11WindowSystem::insistOnActivation(QWidget* window) {
     // comes back from minimized, whatever the program asked.
     if (activated_ != window || activationAnswered_ || !window->isVisible() ||
         x11::InputFocus(connection_) == XId(window) || !keyboardIsFree())
+        return;
+    // A box opened over it meanwhile keeps the keyboard.
+    if (QWidget* box = QApplication::activeModalWidget(); box && box != window)
         return;
     takeKeyboard(window);
 }

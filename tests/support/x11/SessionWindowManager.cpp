@@ -69,7 +69,9 @@ bool SessionWindowManager::restore(XServer& x, int timeout) {
         resume();
     if (!dead_ && !WindowManagerAnnounced(x))
         kill(x, timeout); // it died of itself
-    return !dead_ || start();
+    if (dead_ && !start())
+        return false;
+    return WindowManagerManagesNewWindows(x, timeout);
 }
 
 bool WindowManagerAnnounced(XServer& x) {
@@ -79,6 +81,22 @@ bool WindowManagerAnnounced(XServer& x) {
         return false;
     const std::vector<std::uint32_t> self = x.property32(named.front(), check, XCB_ATOM_WINDOW);
     return !self.empty() && self.front() == named.front();
+}
+
+bool WindowManagerManagesNewWindows(XServer& x, int timeout) {
+    xcb_connection_t* connection = x.connection();
+    const xcb_window_t probe = xcb_generate_id(connection);
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, x.root(), 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_map_window(connection, probe);
+    x.sync();
+    const QDeadlineTimer deadline(timeout);
+    bool managed = false;
+    while (!(managed = x.wmState(probe).has_value()) && !deadline.hasExpired())
+        QThread::msleep(10);
+    xcb_destroy_window(connection, probe);
+    x.sync();
+    return managed;
 }
 
 } // namespace zorvil::testing

@@ -30,7 +30,9 @@ public:
     bool kill(XServer& x, int timeout);
     // Starts it again after kill, and waits until it has announced itself.
     bool start();
-    // Brings it back to work, whatever the test left it as.
+    // Brings it back to work, whatever the test left it as: once it returns, the window manager
+    // has managed a window of its own, so that what the next test shows is not lost in its
+    // start-up.
     bool restore(XServer& x, int timeout);
 
 private:
@@ -42,5 +44,9 @@ private:
 // Whether a window manager has announced itself on the root window and is still there: the root
 // names a window that names itself in turn (EWMH), and is gone with its window manager.
 bool WindowManagerAnnounced(XServer& x);
+
+// Whether the window manager manages a window mapped now, within the timeout: it has given the
+// window its WM_STATE.
+bool WindowManagerManagesNewWindows(XServer& x, int timeout);
 
 } // namespace zorvil::testing
