@@ -46,12 +46,13 @@ else()
     endif()
 endif()
 
-# On Wayland an answered error box is taken off the screen at once, through the Wayland client
-# library that Qt's Wayland platform loads, on the surface that Qt's native interface hands out
-# (declared in Qt's private GUI headers, Debian's qt6-base-private-dev). Zorvil::wayland is the
-# headers of both, where they are installed (the program links no Wayland library); without them
-# the program still builds, and on a compositor that fades closing windows out (Weston) a key
-# typed right after answering the box is lost.
+# On Wayland an answered error box is taken off the screen at once, and the program's keys to its
+# windows ask the compositor for the keyboard as it lets them, through the Wayland client library
+# that Qt's Wayland platform loads, on the objects that Qt's native interface hands out (declared
+# in Qt's private GUI headers, Debian's qt6-base-private-dev). Zorvil::wayland is the headers of
+# both, where they are installed (the program links no Wayland library); without them the program
+# still builds, on a compositor that fades closing windows out (Weston) a key typed right after
+# answering the box is lost, and the keys move the keyboard only where Qt's own request does.
 if(ZORVIL_X11_AND_WAYLAND_PLATFORMS)
     find_path(ZORVIL_WAYLAND_CLIENT_INCLUDE_DIR wayland-client-protocol.h)
     # From Qt 6.10 on the private headers are a component of their own; before, Qt6::Gui brings

@@ -3,54 +3,143 @@
 
 #include "ui/controls/WaylandWindowSystem.h"
 
+#include "ui/controls/WaylandProtocol.h"
+
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QRasterWindow>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <dlfcn.h>
 #include <qpa/qplatformnativeinterface.h>
-#include <wayland-client-protocol.h>
 
 namespace zorvil::ui {
 
 namespace {
 
-// The Wayland client library as Qt's Wayland platform has loaded it. The program links none, so
-// that on X11 it loads none; the calls are those that wl_surface_attach and wl_surface_commit
-// (inline in the protocol header) make.
-struct WaylandClient {
-    decltype(&wl_proxy_marshal_flags) marshalFlags = nullptr;
-    decltype(&wl_proxy_get_version) version = nullptr;
-};
-
-const WaylandClient* LoadedWaylandClient() {
-    static const WaylandClient client = [] {
-        WaylandClient loaded;
-        if (void* library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_NOLOAD)) {
-            loaded.marshalFlags = reinterpret_cast<decltype(&wl_proxy_marshal_flags)>(
-                dlsym(library, "wl_proxy_marshal_flags"));
-            loaded.version = reinterpret_cast<decltype(&wl_proxy_get_version)>(
-                dlsym(library, "wl_proxy_get_version"));
-            dlclose(library); // Qt's platform keeps it loaded
-        }
-        return loaded;
-    }();
-    return client.marshalFlags && client.version ? &client : nullptr;
+QPlatformNativeInterface* Native() {
+    return QGuiApplication::platformNativeInterface();
 }
+
+// A window's xdg_toplevel, while it has one: from its show to its hide.
+wl_proxy* Toplevel(QWindow* window) {
+    return static_cast<wl_proxy*>(Native()->nativeResourceForWindow("xdg_toplevel", window));
+}
+
+wl_proxy* Surface(QWindow* window) {
+    return static_cast<wl_proxy*>(Native()->nativeResourceForWindow("surface", window));
+}
+
+// Clear where it is drawn, and too small to be seen.
+class NoSizeWindow : public QRasterWindow {
+public:
+    NoSizeWindow() {
+        setFlags(Qt::Window | Qt::FramelessWindowHint);
+        QSurfaceFormat withAlpha = format();
+        withAlpha.setAlphaBufferSize(8);
+        setFormat(withAlpha);
+        resize(1, 1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(QRect(QPoint(), size()), Qt::transparent);
+    }
+};
 
 } // namespace
 
+// The keyboard handed to a window through a parent of no size, mapped until the window is
+// active: the compositor's activation of the new window goes on to its child. Over once the
+// window is active, once the compositor has activated the parent itself instead (it does not
+// hand activation on), after a second at most, or with the window gone; it then undoes the
+// parenthood, takes its window off the screen and deletes itself.
+class WaylandWindowSystem::Handover : public QObject {
+public:
+    static constexpr int kPatience = 1000; // milliseconds
+
+    Handover(QWidget* window, wl_proxy* toplevel)
+        : QObject(window), handle_(window->windowHandle()), toplevel_(toplevel) {
+        parent_.show();
+        wl_proxy* parent = Toplevel(&parent_);
+        // The parent is named to the compositor before it maps; setting it no parent of its own
+        // first makes sure the compositor knows it as a window by then (Weston does so on that
+        // request, or on the parent's first commit, which may still be on its way).
+        if (!wayland::SetParent(parent, nullptr) || !wayland::SetParent(toplevel_, parent)) {
+            finish();
+            return;
+        }
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+            if (focused && (focused == handle_ || focused == &parent_))
+                finish();
+        });
+        QTimer::singleShot(kPatience, this, &Handover::finish);
+    }
+
+    ~Handover() override { undoParenthood(); }
+
+    void finish() {
+        undoParenthood();
+        parent_.hide();
+        deleteLater();
+    }
+
+private:
+    void undoParenthood() {
+        // The window's toplevel may have gone with a hide meanwhile, and another come with a show.
+        if (toplevel_ && handle_ && Toplevel(handle_) == toplevel_)
+            wayland::SetParent(toplevel_, nullptr);
+        toplevel_ = nullptr;
+    }
+
+    QPointer<QWindow> handle_; // gone before this when the window is destroyed
+    wl_proxy* toplevel_;
+    NoSizeWindow parent_;
+};
+
+WaylandWindowSystem::~WaylandWindowSystem() = default;
+
+bool WaylandWindowSystem::offersActivation() {
+    if (!offersActivation_)
+        offersActivation_ = wayland::CompositorOffers("xdg_activation_v1");
+    return *offersActivation_;
+}
+
+void WaylandWindowSystem::activate(QWidget* window) {
+    // Has the keyboard: the compositor may still call a window active that has just lost it.
+    QWindow* handle = window->windowHandle();
+    if (!wayland::Display() || !handle || QGuiApplication::focusWindow() == handle) {
+        WindowSystem::activate(window);
+        return;
+    }
+    if (offersActivation()) {
+        // Qt's own request takes the serial of the last input it has handled, which the
+        // compositor may no longer take (mutter), and is asked from the window Qt has focused,
+        // which an earlier request may just have left.
+        auto* seat = static_cast<wl_proxy*>(Native()->nativeResourceForIntegration("wl_seat"));
+        if (!wayland::ActivateWithToken(seat, Surface(handle)))
+            WindowSystem::activate(window);
+        return;
+    }
+    // A window being mapped gets the keyboard as it maps; one with a parent of its own (a box)
+    // gets it through that parent already.
+    wl_proxy* toplevel =
+        handle->isExposed() && !handle->transientParent() ? Toplevel(handle) : nullptr;
+    if (!toplevel) {
+        WindowSystem::activate(window);
+        return;
+    }
+    if (handover_)
+        handover_->finish();
+    handover_ = new Handover(window, toplevel);
+}
+
 void WaylandWindowSystem::unmapAtOnce(QWidget* box) {
-    QWindow* handle = box->windowHandle();
-    if (!handle)
-        return;
-    const WaylandClient* client = LoadedWaylandClient();
-    auto* surface = static_cast<wl_proxy*>(
-        QGuiApplication::platformNativeInterface()->nativeResourceForWindow("surface", handle));
-    if (!client || !surface)
-        return;
-    const std::uint32_t version = client->version(surface);
-    client->marshalFlags(surface, WL_SURFACE_ATTACH, nullptr, version, 0, nullptr, 0, 0);
-    client->marshalFlags(surface, WL_SURFACE_COMMIT, nullptr, version, 0);
+    if (QWindow* handle = box->windowHandle())
+        wayland::Unmap(Surface(handle));
 }
 
 } // namespace zorvil::ui
