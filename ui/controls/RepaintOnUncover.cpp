@@ -3,13 +3,18 @@
 
 #include "ui/controls/RepaintOnUncover.h"
 
+#include "ui/controls/WindowSystemBackEnd.h"
+
 #include <QWidget>
 #include <QWindow>
 
 namespace zorvil::ui {
 
 RepaintOnUncover::RepaintOnUncover(QWidget* window, QWidget* surface)
-    : window_(window), surface_(surface) {}
+    : window_(window), surface_(surface) {
+    // Where the window system does not expose an uncovered window, its back end tells.
+    TheWindowSystem().watchUncovering(window, [this] { paintSurface(); });
+}
 
 void RepaintOnUncover::onExposed() {
     if (window_->windowHandle()->isExposed())

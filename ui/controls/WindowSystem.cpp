@@ -54,4 +54,6 @@ void WindowSystem::showWithoutActivating(QWidget* window) {
         handle->setProperty(kShowWithoutActivating, asked);
 }
 
+void WindowSystem::watchUncovering(QWidget*, std::function<void()>) {}
+
 } // namespace zorvil::ui

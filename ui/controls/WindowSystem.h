@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QMargins>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -46,6 +47,11 @@ public:
     virtual bool isMinimized(QWidget* window);
     virtual QList<QWidget*> stackingOrder(const QList<QWidget*>& windows);
     virtual void showWithoutActivating(QWidget* window);
+
+    // Calls uncovered whenever a part of the window that other windows covered is uncovered
+    // without the window system exposing the window for it, as it does elsewhere. One watcher per
+    // window: a later one takes the place of the earlier.
+    virtual void watchUncovering(QWidget* window, std::function<void()> uncovered);
 };
 
 } // namespace zorvil::ui

@@ -391,4 +391,10 @@ void X11WindowSystem::showWithoutActivating(QWidget* window) {
     WindowSystem::showWithoutActivating(window);
 }
 
+void X11WindowSystem::watchUncovering(QWidget* window, std::function<void()> uncovered) {
+    if (!uncovering_)
+        uncovering_ = std::make_unique<X11Uncovering>(connection_);
+    uncovering_->watch(window, std::move(uncovered));
+}
+
 } // namespace zorvil::ui

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/controls/WindowSystem.h"
+#include "ui/controls/X11Uncovering.h"
 #include "ui/controls/X11WindowManagerWatch.h"
 
 #include <QPointer>
@@ -32,6 +33,7 @@ public:
     bool isMinimized(QWidget* window) override;
     QList<QWidget*> stackingOrder(const QList<QWidget*>& windows) override;
     void showWithoutActivating(QWidget* window) override;
+    void watchUncovering(QWidget* window, std::function<void()> uncovered) override;
 
 private:
     friend class X11ModalReach;
@@ -82,6 +84,8 @@ private:
     // The window last asked to be activated, and whether it has had the keyboard since.
     QPointer<QWidget> activated_;
     bool activationAnswered_ = false;
+
+    std::unique_ptr<X11Uncovering> uncovering_; // from the first window watched
 };
 
 } // namespace zorvil::ui
