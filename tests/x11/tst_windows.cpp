@@ -45,7 +45,7 @@ void TestWindows::windowOpensFramedAtItsDesignedSizeWithoutAResize() {
     window.show();
     const QSize mappedSize = window.size();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE_WITH_TIMEOUT(window.frameGeometry(), QRect(454, 1, 425, 480),
+    QTRY_COMPARE_WITH_TIMEOUT(x_.frameGeometry(XId(&window)), QRect(454, 1, 425, 480),
                               kWindowManagerTimeout);
     QCOMPARE(window.size(), mappedSize);
 }
@@ -54,10 +54,12 @@ void TestWindows::startsWithMainWindowInFrontOfTeamsWindow() {
     ui::TForm1* form1 = ui::Form1;
     ui::TForm3* form3 = ui::Form3;
 
-    // Framed windows keep their designed outer size and position.
-    QTRY_COMPARE_WITH_TIMEOUT(form1->frameGeometry(), QRect(219, 199, 842, 527),
+    // Framed windows keep their designed outer size and position, on the screen. (icewm tells
+    // a window that carries the skip-taskbar state as it is mapped that it stands 5 pixels up and
+    // left of where it does, and Qt's frameGeometry() believes it until icewm says otherwise.)
+    QTRY_COMPARE_WITH_TIMEOUT(x_.frameGeometry(XId(form1)), QRect(219, 199, 842, 527),
                               kWindowManagerTimeout);
-    QTRY_COMPARE_WITH_TIMEOUT(form3->frameGeometry(), QRect(251, 109, 330, 367),
+    QTRY_COMPARE_WITH_TIMEOUT(x_.frameGeometry(XId(form3)), QRect(251, 109, 330, 367),
                               kWindowManagerTimeout);
 
     QVERIFY(form3->isVisible());
@@ -66,7 +68,7 @@ void TestWindows::startsWithMainWindowInFrontOfTeamsWindow() {
     QTRY_COMPARE_WITH_TIMEOUT(x_.activeWindow(), XId(form1), kWindowManagerTimeout);
     QVERIFY(x_.hasInputFocus(XId(form1)));
     // The main window covers the lower part of the teams window.
-    QVERIFY(form1->frameGeometry().intersects(form3->frameGeometry()));
+    QVERIFY(x_.frameGeometry(XId(form1)).intersects(x_.frameGeometry(XId(form3))));
     QVERIFY(x_.isStackedAbove(XId(form1), XId(form3)));
 
     // The results window stays hidden: the window manager has only the other two.
@@ -126,7 +128,7 @@ void TestWindows::closedResultsWindowOpensAgain() {
 
     pressResults();
     QTRY_VERIFY_WITH_TIMEOUT(isInFront(form2), kWindowManagerTimeout);
-    QTRY_COMPARE_WITH_TIMEOUT(form2->frameGeometry(), QRect(454, 1, 425, 480),
+    QTRY_COMPARE_WITH_TIMEOUT(x_.frameGeometry(XId(form2)), QRect(454, 1, 425, 480),
                               kWindowManagerTimeout);
 }
 

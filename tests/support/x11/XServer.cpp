@@ -79,6 +79,33 @@ bool XServer::hasNetWmState(xcb_window_t window, const char* stateName) {
     return propertyList(window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM).contains(atom(stateName));
 }
 
+QRect XServer::placeOnScreen(xcb_window_t window) {
+    xcb_connection_t* c = connection();
+    const auto origin = xcb_translate_coordinates(c, window, root(), 0, 0);
+    const auto geometry = xcb_get_geometry(c, window);
+    xcb_translate_coordinates_reply_t* originReply =
+        xcb_translate_coordinates_reply(c, origin, nullptr);
+    xcb_get_geometry_reply_t* geometryReply = xcb_get_geometry_reply(c, geometry, nullptr);
+    QRect place;
+    if (originReply && geometryReply)
+        place = QRect(originReply->dst_x, originReply->dst_y, geometryReply->width,
+                      geometryReply->height);
+    std::free(originReply);
+    std::free(geometryReply);
+    return place;
+}
+
+QRect XServer::frameGeometry(xcb_window_t window) {
+    // left, right, top, bottom
+    const QList<std::uint32_t> frame =
+        propertyList(window, atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    const QRect place = placeOnScreen(window);
+    if (frame.size() != 4 || place.isEmpty())
+        return QRect();
+    return place.marginsAdded(QMargins(static_cast<int>(frame[0]), static_cast<int>(frame[2]),
+                                       static_cast<int>(frame[1]), static_cast<int>(frame[3])));
+}
+
 std::optional<std::uint32_t> XServer::wmState(xcb_window_t window) {
     const xcb_atom_t wmStateAtom = atom("WM_STATE");
     const QList<std::uint32_t> values = propertyList(window, wmStateAtom, wmStateAtom);

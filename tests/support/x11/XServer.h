@@ -6,6 +6,7 @@
 #include "tools/x11/XConnection.h"
 
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -31,6 +32,13 @@ public:
     bool hasInputFocus(xcb_window_t window);
     // Whether the window and all its ancestors are mapped, so that it can be seen.
     bool isViewable(xcb_window_t window);
+    // The window's own area on the screen, as the X server has it; empty once it is gone.
+    QRect placeOnScreen(xcb_window_t window);
+    // Where the window stands framed, as the operator sees it: its place on the screen as the X
+    // server has it, grown by the frame that the window manager says it drew around it
+    // (_NET_FRAME_EXTENTS); empty where either is unknown. A window manager may misreport the
+    // place to the window itself, and Qt's frameGeometry() then goes with it.
+    QRect frameGeometry(xcb_window_t window);
 
     bool hasNetWmState(xcb_window_t window, const char* stateName);
     // The ICCCM WM_STATE: 0 withdrawn, 1 normal, 3 iconic; none before the window is managed.
