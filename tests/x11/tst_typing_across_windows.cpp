@@ -33,7 +33,21 @@ private Q_SLOTS:
     void namesReachCaptionsWhenMainWindowIsUncovered_data();
     void namesReachCaptionsWhenMainWindowIsUncovered();
     void captionsKeepNamesAfterTeamsWindowIsClosed();
+
+private:
+    bool activateFromTaskbar(QWidget* mainWindow);
 };
+
+// As the operator does on the taskbar: where the window manager draws one of its own (icewm), a
+// click on the program's one entry; elsewhere the request that a desktop's taskbar sends.
+bool TestTypingAcrossWindows::activateFromTaskbar(QWidget* mainWindow) {
+    const QList<QRect> entries = x_.ownTaskbarEntries();
+    if (entries.isEmpty()) {
+        x_.requestActivate(XId(mainWindow));
+        return true;
+    }
+    return entries.size() == 1 && ClickAt(entries.first().center());
+}
 
 void TestTypingAcrossWindows::invalidCellShowsErrorBoxAndTypingGoesOn_data() {
     QTest::addColumn<QString>("typed"); // over the selected "0"; empty: Backspace
@@ -164,7 +178,7 @@ void TestTypingAcrossWindows::namesReachCaptionsWhenMainWindowIsUncovered() {
             form1->raise();
             form1->activateWindow();
         } else if (uncovering == QLatin1String("taskbar")) {
-            x_.requestActivate(XId(form1));
+            QVERIFY(activateFromTaskbar(form1));
         } else {
             form3->lower();
         }
@@ -183,6 +197,8 @@ void TestTypingAcrossWindows::namesReachCaptionsWhenMainWindowIsUncovered() {
         QCOMPARE(caption->caption(), before);
 
         uncover();
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY_WITH_TIMEOUT(x_.isStackedAbove(XId(form1), XId(form3)), kWindowManagerTimeout);
         QTRY_COMPARE_WITH_TIMEOUT(caption->caption(), team, kWindowManagerTimeout);
         QCOMPARE(form1->rowCaptionLabel(2)->caption(), QString());

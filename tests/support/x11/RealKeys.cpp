@@ -14,9 +14,7 @@ namespace {
 constexpr int kTypingTimeout = 10000;
 constexpr int kPoll = 10; // milliseconds
 
-} // namespace
-
-std::unique_ptr<QProcess> StartTypingKeys(const QStringList& keys) {
+std::unique_ptr<QProcess> StartXdotool(const QStringList& arguments) {
     auto xdotool = std::make_unique<QProcess>();
     const QString outer = qEnvironmentVariable("ZORVIL_OUTER_DISPLAY");
     if (!outer.isEmpty()) {
@@ -25,17 +23,36 @@ std::unique_ptr<QProcess> StartTypingKeys(const QStringList& keys) {
         xdotool->setProcessEnvironment(environment);
     }
     xdotool->setProcessChannelMode(QProcess::ForwardedChannels);
-    xdotool->start(QStringLiteral("xdotool"),
-                   QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
-                               QString::number(kKeyInterval)} +
-                       keys);
+    xdotool->start(QStringLiteral("xdotool"), arguments);
     return xdotool;
 }
 
-bool TypeKeys(const QStringList& keys) {
-    const std::unique_ptr<QProcess> xdotool = StartTypingKeys(keys);
+bool RunXdotool(const QStringList& arguments) {
+    const std::unique_ptr<QProcess> xdotool = StartXdotool(arguments);
     return xdotool->waitForFinished(kTypingTimeout) &&
            xdotool->exitStatus() == QProcess::NormalExit && xdotool->exitCode() == 0;
+}
+
+QStringList MoveTo(QPoint point) {
+    return {QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())};
+}
+
+} // namespace
+
+std::unique_ptr<QProcess> StartTypingKeys(const QStringList& keys) {
+    return StartXdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
+                                    QString::number(kKeyInterval)} +
+                        keys);
+}
+
+bool TypeKeys(const QStringList& keys) {
+    return RunXdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
+                                  QString::number(kKeyInterval)} +
+                      keys);
+}
+
+bool ClickAt(QPoint point) {
+    return RunXdotool(MoveTo(point) + QStringList{QStringLiteral("click"), QStringLiteral("1")});
 }
 
 KeyAnswerer::KeyAnswerer(QStringList keys, int patience)

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -31,6 +32,10 @@ bool TypeKeys(const QStringList& keys);
 
 // The same, started and not waited for, so that this process handles each key as it arrives.
 std::unique_ptr<QProcess> StartTypingKeys(const QStringList& keys);
+
+// The first mouse button clicked at a point of the screen, on the same X server as the keys, as a
+// mouse does it; false if xdotool failed.
+bool ClickAt(QPoint point);
 
 // Answers each message box that opens while it lives with real keys, as an operator does: once
 // the box is ready, by default once it is the active window, the keys are typed. A box that is

@@ -3,6 +3,7 @@
 
 #include "tests/support/x11/XServer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -106,6 +107,56 @@ QRect XServer::frameGeometry(xcb_window_t window) {
                                        static_cast<int>(frame[1]), static_cast<int>(frame[3])));
 }
 
+QList<xcb_window_t> XServer::children(xcb_window_t parent) {
+    QList<xcb_window_t> found;
+    if (xcb_query_tree_reply_t* tree =
+            xcb_query_tree_reply(connection(), xcb_query_tree(connection(), parent), nullptr)) {
+        const xcb_window_t* first = xcb_query_tree_children(tree);
+        found = QList<xcb_window_t>(first, first + xcb_query_tree_children_length(tree));
+        std::free(tree);
+    }
+    return found;
+}
+
+xcb_window_t XServer::findViewableWindowNamed(xcb_window_t parent, const std::string& name) {
+    for (const xcb_window_t window : children(parent)) {
+        if (!isViewable(window))
+            continue;
+        const auto cookie =
+            xcb_get_property(connection(), 0, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, 64);
+        bool named = false;
+        if (xcb_get_property_reply_t* reply =
+                xcb_get_property_reply(connection(), cookie, nullptr)) {
+            named =
+                reply->format == 8 &&
+                std::string(static_cast<const char*>(xcb_get_property_value(reply)),
+                            static_cast<std::size_t>(xcb_get_property_value_length(reply))) == name;
+            std::free(reply);
+        }
+        if (named)
+            return window;
+        if (const xcb_window_t below = findViewableWindowNamed(window, name))
+            return below;
+    }
+    return 0;
+}
+
+QList<QRect> XServer::ownTaskbarEntries() {
+    // icewm's taskbar is a window of its own, its task pane one of its descendants, with a
+    // button for each entry; icewm names its windows by their part.
+    QList<QRect> entries;
+    const xcb_window_t pane = findViewableWindowNamed(root(), "TaskPane");
+    if (!pane)
+        return entries;
+    for (const xcb_window_t button : children(pane)) {
+        if (isViewable(button))
+            entries.append(placeOnScreen(button));
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+    return entries;
+}
+
 std::optional<std::uint32_t> XServer::wmState(xcb_window_t window) {
     const xcb_atom_t wmStateAtom = atom("WM_STATE");
     const QList<std::uint32_t> values = propertyList(window, wmStateAtom, wmStateAtom);
@@ -137,14 +188,7 @@ xcb_window_t XServer::findViewableWindow(std::int64_t pid, const QString& captio
 
 xcb_window_t XServer::findViewableWindowBelow(xcb_window_t parent, std::int64_t pid,
                                               const std::string& caption) {
-    QList<xcb_window_t> children;
-    if (xcb_query_tree_reply_t* tree =
-            xcb_query_tree_reply(connection(), xcb_query_tree(connection(), parent), nullptr)) {
-        const xcb_window_t* first = xcb_query_tree_children(tree);
-        children = QList<xcb_window_t>(first, first + xcb_query_tree_children_length(tree));
-        std::free(tree);
-    }
-    for (const xcb_window_t window : children) {
+    for (const xcb_window_t window : children(parent)) {
         if (!isViewable(window))
             continue;
         if (isWindowOf(window, pid, caption))

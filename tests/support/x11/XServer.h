@@ -39,6 +39,9 @@ public:
     // (_NET_FRAME_EXTENTS); empty where either is unknown. A window manager may misreport the
     // place to the window itself, and Qt's frameGeometry() then goes with it.
     QRect frameGeometry(xcb_window_t window);
+    // The entries of the taskbar that the window manager draws itself (icewm's), left to right,
+    // on the screen; none where it draws none.
+    QList<QRect> ownTaskbarEntries();
 
     bool hasNetWmState(xcb_window_t window, const char* stateName);
     // The ICCCM WM_STATE: 0 withdrawn, 1 normal, 3 iconic; none before the window is managed.
@@ -58,6 +61,8 @@ public:
     void requestActivate(xcb_window_t window);
 
 private:
+    QList<xcb_window_t> children(xcb_window_t parent);
+    xcb_window_t findViewableWindowNamed(xcb_window_t parent, const std::string& name);
     xcb_window_t findViewableWindowBelow(xcb_window_t parent, std::int64_t pid,
                                          const std::string& caption);
     QList<std::uint32_t> propertyList(xcb_window_t window, xcb_atom_t property, xcb_atom_t type);
