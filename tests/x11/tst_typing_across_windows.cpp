@@ -36,6 +36,7 @@ private Q_SLOTS:
 
 private:
     bool activateFromTaskbar(QWidget* mainWindow);
+    bool dragWithMouse(QWidget* window, QPoint offset);
 };
 
 // As the operator does on the taskbar: where the window manager draws one of its own (icewm), a
@@ -47,6 +48,25 @@ bool TestTypingAcrossWindows::activateFromTaskbar(QWidget* mainWindow) {
         return true;
     }
     return entries.size() == 1 && ClickAt(entries.first().center());
+}
+
+// Drags the window with the mouse by the middle of its title bar, or where the window manager
+// draws none (kwin without a decoration theme), with the Super key held down, as kwin's users do,
+// by its top left corner, which the designs leave free of controls; and waits until its frame
+// stands that far away.
+bool TestTypingAcrossWindows::dragWithMouse(QWidget* window, QPoint offset) {
+    const QRect frame = x_.frameGeometry(XId(window));
+    const QRect client = x_.placeOnScreen(XId(window));
+    if (frame.isEmpty())
+        return false;
+    const bool titled = client.top() > frame.top();
+    const QPoint grip =
+        titled ? QPoint(frame.left() + frame.width() / 3, (frame.top() + client.top()) / 2)
+               : client.topLeft() + QPoint(4, 4);
+    return DragFromTo(grip, grip + offset, titled ? QString() : QStringLiteral("super")) &&
+           QTest::qWaitFor(
+               [&] { return x_.frameGeometry(XId(window)).topLeft() == frame.topLeft() + offset; },
+               kWindowManagerTimeout);
 }
 
 void TestTypingAcrossWindows::invalidCellShowsErrorBoxAndTypingGoesOn_data() {
@@ -158,14 +178,17 @@ void TestTypingAcrossWindows::keysTypedAfterAnsweringTheBoxLandInTheCell() {
 
 void TestTypingAcrossWindows::namesReachCaptionsWhenMainWindowIsUncovered_data() {
     QTest::addColumn<QString>("uncovering");
+    QTest::addColumn<bool>("mainWindowInFront"); // else the teams window stays in front
 
-    QTest::newRow("main window activated") << QStringLiteral("activate");
-    QTest::newRow("taskbar activates main window") << QStringLiteral("taskbar");
-    QTest::newRow("teams window lowered") << QStringLiteral("lower");
+    QTest::newRow("main window activated") << QStringLiteral("activate") << true;
+    QTest::newRow("taskbar activates main window") << QStringLiteral("taskbar") << true;
+    QTest::newRow("teams window lowered") << QStringLiteral("lower") << true;
+    QTest::newRow("teams window dragged off the main window") << QStringLiteral("drag") << false;
 }
 
 void TestTypingAcrossWindows::namesReachCaptionsWhenMainWindowIsUncovered() {
     QFETCH(QString, uncovering);
+    QFETCH(bool, mainWindowInFront);
     ui::TForm1* form1 = ui::Form1;
     ui::TForm3* form3 = ui::Form3;
     CaptionLabel* caption = form1->rowCaptionLabel(1);
@@ -173,14 +196,20 @@ void TestTypingAcrossWindows::namesReachCaptionsWhenMainWindowIsUncovered() {
     TextField* name = form3->nameField(1);
     QCOMPARE(name->objectName(), QStringLiteral("Edit1"));
 
+    // Dragged up and left off most of the main window, then back over it, uncovering a strip
+    // along its left edge; far from the screen's edges, which some window managers snap to.
+    QPoint dragOffset(-150, -60);
     const auto uncover = [&] {
         if (uncovering == QLatin1String("activate")) {
             form1->raise();
             form1->activateWindow();
         } else if (uncovering == QLatin1String("taskbar")) {
             QVERIFY(activateFromTaskbar(form1));
-        } else {
+        } else if (uncovering == QLatin1String("lower")) {
             form3->lower();
+        } else {
+            QVERIFY2(dragWithMouse(form3, dragOffset), qPrintable(describeFront()));
+            dragOffset = -dragOffset;
         }
     };
 
@@ -199,8 +228,13 @@ void TestTypingAcrossWindows::namesReachCaptionsWhenMainWindowIsUncovered() {
         uncover();
         if (QTest::currentTestFailed())
             return;
-        QTRY_VERIFY_WITH_TIMEOUT(x_.isStackedAbove(XId(form1), XId(form3)), kWindowManagerTimeout);
+        if (mainWindowInFront)
+            QTRY_VERIFY_WITH_TIMEOUT(x_.isStackedAbove(XId(form1), XId(form3)),
+                                     kWindowManagerTimeout);
         QTRY_COMPARE_WITH_TIMEOUT(caption->caption(), team, kWindowManagerTimeout);
+        // Not owed to an activation of the main window.
+        if (!mainWindowInFront)
+            QVERIFY2(isInFront(form3), qPrintable(describeFront()));
         QCOMPARE(form1->rowCaptionLabel(2)->caption(), QString());
     }
 }

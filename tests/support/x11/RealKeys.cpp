@@ -55,6 +55,22 @@ bool ClickAt(QPoint point) {
     return RunXdotool(MoveTo(point) + QStringList{QStringLiteral("click"), QStringLiteral("1")});
 }
 
+bool DragFromTo(QPoint from, QPoint to, const QString& heldKey) {
+    // Pressed, then moved in steps at a hand's pace, so that every window manager takes it for a
+    // drag, and let go.
+    const QString pause = QString::number(kKeyInterval / 1000.0);
+    const QStringList wait = {QStringLiteral("sleep"), pause};
+    QStringList drag = MoveTo(from);
+    if (!heldKey.isEmpty())
+        drag += QStringList{QStringLiteral("keydown"), heldKey};
+    drag += QStringList{QStringLiteral("mousedown"), QStringLiteral("1")} + wait +
+            MoveTo((from + to) / 2) + wait + MoveTo(to) + wait +
+            QStringList{QStringLiteral("mouseup"), QStringLiteral("1")};
+    if (!heldKey.isEmpty())
+        drag += QStringList{QStringLiteral("keyup"), heldKey};
+    return RunXdotool(drag);
+}
+
 KeyAnswerer::KeyAnswerer(QStringList keys, int patience)
     : ready([](QMessageBox* box) { return box->isActiveWindow(); }), keys_(std::move(keys)),
       patience_(patience) {

@@ -33,9 +33,11 @@ bool TypeKeys(const QStringList& keys);
 // The same, started and not waited for, so that this process handles each key as it arrives.
 std::unique_ptr<QProcess> StartTypingKeys(const QStringList& keys);
 
-// The first mouse button clicked at a point of the screen, on the same X server as the keys, as a
-// mouse does it; false if xdotool failed.
+// The first mouse button clicked at a point of the screen, and pressed there, moved to another
+// point and let go (with a key held down all along, if one is named), on the same X server as
+// the keys, as a mouse does it; false if xdotool failed.
 bool ClickAt(QPoint point);
+bool DragFromTo(QPoint from, QPoint to, const QString& heldKey = {});
 
 // Answers each message box that opens while it lives with real keys, as an operator does: once
 // the box is ready, by default once it is the active window, the keys are typed. A box that is
