@@ -3,12 +3,12 @@
 
 #include "ui/controls/X11Uncovering.h"
 
+#include "ui/controls/X11Calls.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,16 +16,12 @@ namespace zorvil::ui {
 
 namespace {
 
+using x11::Owned;
+
 // A burst of changes is looked at once, this long after its first: a window manager restacks and
 // moves several windows for one request, and a window being dragged moves with every motion of
 // the pointer.
 constexpr auto kBurst = std::chrono::milliseconds(30);
-
-template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply> ReplyPtr<Reply> Owned(Reply* reply) {
-    return ReplyPtr<Reply>(reply, &std::free);
-}
 
 // XFixesSelectionNotify as the XFIXES protocol lays it out. Qt asks for these on its connection
 // for the compositing manager's selection, to know whether one runs; they say so here too.
