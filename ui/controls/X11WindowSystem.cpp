@@ -290,6 +290,11 @@ void X11WindowSystem::activate(QWidget* window) {
         return;
     }
     WindowSystem::activate(window);
+    // Where the keyboard is with none of the other programs' windows (a box of the program's own
+    // has just gone, say), the program may give it to another of its windows itself, as the
+    // window manager would; it does so at once, so that a key typed meanwhile is not lost.
+    if (!activationAnswered_ && keyboardIsFree() && !QApplication::activeModalWidget())
+        takeKeyboard(window);
     QTimer::singleShot(kActivationPatience, window, [this, window] { insistOnActivation(window); });
 }
 
