@@ -7,6 +7,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/controls/Activation.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -80,8 +81,7 @@ QString ProgramUnderWindowManager::describeFront() {
 }
 
 bool ProgramUnderWindowManager::bringToFront(QWidget* window) {
-    window->raise();
-    window->activateWindow();
+    ui::Activate(window);
     return QTest::qWaitFor([&] { return isInFront(window); }, kWindowManagerTimeout);
 }
 

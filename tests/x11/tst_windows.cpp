@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
 
 using namespace zorvil;
 using namespace zorvil::testing;
@@ -47,6 +48,12 @@ void TestWindows::windowOpensFramedAtItsDesignedSizeWithoutAResize() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE_WITH_TIMEOUT(x_.frameGeometry(XId(&window)), QRect(454, 1, 425, 480),
                               kWindowManagerTimeout);
+    // A window manager that takes no such request (kwin) says the frame once it has drawn it.
+    const std::vector<std::uint32_t> supported =
+        x_.property32(x_.root(), x_.atom("_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    if (std::find(supported.begin(), supported.end(), x_.atom("_NET_REQUEST_FRAME_EXTENTS")) ==
+        supported.end())
+        QSKIP("the window manager tells no frame before it maps a window");
     QCOMPARE(window.size(), mappedSize);
 }
 
@@ -161,12 +168,12 @@ void TestWindows::minimizingMainWindowTakesOpenSideWindows() {
         QVERIFY2(QTest::qWaitFor(
                      [&] {
                          const auto state = x_.wmState(XId(window));
-                         return state == std::optional(kIconicState) ||
-                                (!window->isVisible() && state != std::optional(kNormalState));
+                         return (state == std::optional(kIconicState) ||
+                                 (!window->isVisible() && state != std::optional(kNormalState))) &&
+                                !x_.isViewable(XId(window));
                      },
                      kWindowManagerTimeout),
                  qPrintable(describeFront()));
-        QVERIFY(!x_.isViewable(XId(window)));
         if (window->isVisible()) {
             QVERIFY(window->isMinimized());
             QVERIFY(x_.hasNetWmState(XId(window), "_NET_WM_STATE_HIDDEN"));

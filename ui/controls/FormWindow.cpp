@@ -140,6 +140,14 @@ bool FormWindow::event(QEvent* event) {
     return handled;
 }
 
+void FormWindow::setVisible(bool visible) {
+    // Hidden (closed) by the program: where it stood is asked while the window manager still has
+    // it framed.
+    if (!visible && isVisible())
+        frameFitting_->beforeHide();
+    QWidget::setVisible(visible);
+}
+
 void FormWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Before the window is mapped, in this order: the outer size it opens at, the scroll bars

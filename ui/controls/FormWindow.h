@@ -87,6 +87,7 @@ protected:
     // The window's own events, each handed on to the helpers that need it in the order written
     // there; the native window's exposures come through eventFilter.
     bool event(QEvent* event) override;
+    void setVisible(bool visible) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

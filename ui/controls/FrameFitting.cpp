@@ -18,14 +18,19 @@ FrameFitting::FrameFitting(QWidget* window, QPoint position, QSize outerSize)
 }
 
 void FrameFitting::beforeShow() {
-    if (shown_)
+    if (shown_) {
+        // Some window managers (kwin, metacity) place a window mapped again by its client area,
+        // a frame's height too high; its frame goes where it was.
+        window_->windowHandle()->setFramePosition(hiddenAt_);
         return;
-    shown_ = true;
-    if (const std::optional<QMargins> frame = TheWindowSystem().expectedFrame(window_)) {
-        fitTo(*frame);
-        // A resize alone would have Qt place the client area, not the frame, at the position.
-        window_->windowHandle()->setFramePosition(position_);
     }
+    shown_ = true;
+    if (const std::optional<QMargins> frame = TheWindowSystem().expectedFrame(window_))
+        fitTo(*frame);
+}
+
+void FrameFitting::beforeHide() {
+    hiddenAt_ = TheWindowSystem().framePosition(window_);
 }
 
 void FrameFitting::onExposed() {
@@ -41,6 +46,9 @@ void FrameFitting::onExposed() {
 
 void FrameFitting::fitTo(const QMargins& frame) {
     window_->resize(outerSize_.shrunkBy(frame));
+    // A resize alone would have Qt place the client area where it last heard it was, which just
+    // after framing may be where the window stood before the window manager framed it.
+    window_->windowHandle()->setFramePosition(position_);
     fitted_ = frame;
 }
 

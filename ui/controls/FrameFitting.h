@@ -20,8 +20,10 @@ public:
     FrameFitting(QWidget* window, QPoint position, QSize outerSize);
 
     // The frame the window system expects is taken off before the window is first mapped, so that
-    // it opens at its designed outer size instead of being shrunk once framed.
+    // it opens at its designed outer size instead of being shrunk once framed. Shown again, the
+    // window opens where its frame stood when it was hidden.
     void beforeShow();
+    void beforeHide();
     // Once framed, the frame is fitted again, should it differ from the one expected.
     void onExposed();
 
@@ -32,6 +34,7 @@ private:
     QPoint position_;
     QSize outerSize_;
     QMargins fitted_;
+    QPoint hiddenAt_;
     bool shown_ = false;
     bool framed_ = false;
 };

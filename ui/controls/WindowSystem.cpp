@@ -27,6 +27,10 @@ std::optional<QMargins> WindowSystem::expectedFrame(QWidget*) {
     return std::nullopt;
 }
 
+QPoint WindowSystem::framePosition(QWidget* window) {
+    return window->frameGeometry().topLeft();
+}
+
 void WindowSystem::watchModal(QWidget*) {}
 
 void WindowSystem::unmapAtOnce(QWidget*) {}

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QMargins>
+#include <QPoint>
 #include <functional>
 #include <optional>
 
@@ -33,6 +34,9 @@ public:
     // The frame a window about to be shown for the first time is expected to get; none where the
     // window system does not say before the window is framed.
     virtual std::optional<QMargins> expectedFrame(QWidget* window);
+    // Where the window's frame stands on the screen, as the window system has it (Qt's own
+    // notion may lag behind what some window managers did).
+    virtual QPoint framePosition(QWidget* window);
 
     // Sees to it that a modal box being opened reaches the screen and the keyboard, even where
     // the window manager fails to show it or to give it the keyboard.

@@ -223,6 +223,18 @@ std::optional<QMargins> X11WindowSystem::expectedFrame(QWidget* window) {
     return frame_;
 }
 
+QPoint X11WindowSystem::framePosition(QWidget* window) {
+    const xcb_window_t id = XId(window);
+    learnServer(id);
+    const auto origin = Owned(xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, id, root_, 0, 0), nullptr));
+    const std::optional<QMargins> frame = readFrame(connection_, id);
+    if (!origin || !frame)
+        return WindowSystem::framePosition(window);
+    // The client area's origin on the screen, less the frame the window manager says it drew.
+    return QPoint(origin->dst_x - frame->left(), origin->dst_y - frame->top());
+}
+
 std::optional<QMargins> X11WindowSystem::readFrame(xcb_connection_t* connection,
                                                    xcb_window_t window) const {
     // left, right, top, bottom

@@ -29,6 +29,7 @@ public:
     void keepOutOfTaskbar(QWidget* window) override;
     void askForFrame(QWidget* window) override;
     std::optional<QMargins> expectedFrame(QWidget* window) override;
+    QPoint framePosition(QWidget* window) override;
     void watchModal(QWidget* box) override;
     bool isMinimized(QWidget* window) override;
     QList<QWidget*> stackingOrder(const QList<QWidget*>& windows) override;
