@@ -20,7 +20,8 @@ ZORVIL_RUN_PACKAGES=(qt6-qpa-plugins fonts-liberation2)
 # with setxkbmap and xkbcomp for a Russian keyboard group and Orca's keyboard map; Weston with its
 # XWayland and Qt's Wayland platform, for a nested Wayland session that real keys reach; the
 # window managers of the common desktops besides openbox, for the X11 tests whose outcome depends
-# on the window manager: mutter (GNOME), kwin (KDE Plasma), xfwm4 (Xfce), metacity and icewm.
+# on the window manager: mutter (GNOME), kwin (KDE Plasma, with its Breeze frames, without which it
+# draws none), xfwm4 (Xfce), metacity and icewm.
 # Without recommends they add about 390 MB, most of it the web engine that zenity, which mutter
 # and metacity depend on, brings along (mutter alone 196 MB, kwin 176, metacity 182, xfwm4 7,
 # icewm 7).
@@ -29,7 +30,7 @@ ZORVIL_TEST_PACKAGES=(xvfb openbox x11-utils libbenchmark-dev libxcb-damage0-dev
     at-spi2-core dbus python3-pyatspi orca
     xdotool x11-xkb-utils
     weston xwayland qt6-wayland
-    mutter kwin-x11 xfwm4 metacity icewm)
+    mutter kwin-x11 kwin-style-breeze xfwm4 metacity icewm)
 # The Windows build, only for windows.sh: the MinGW-w64 cross compilers (the posix thread model,
 # which Qt's threads need), dpkg-dev to unpack Debian's Qt source for Windows, and NSIS for the
 # installer. Its tests run the Windows programs under Wine (the 64-bit loader alone), on Qt's
