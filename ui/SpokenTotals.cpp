@@ -54,9 +54,10 @@ void SpokenTotals::totalShown(int row) {
     QWidget* focused = QApplication::focusWidget();
     if (rowOf(focused) != row)
         return;
+    // Said first: what the cell carries is read again only when the operator comes back to it.
     const QString description = TotalDescription(sheet_.totalField(row)->text());
-    Describe(focused, description);
     notice_->say(description);
+    Describe(focused, description);
 }
 
 } // namespace zorvil::ui
