@@ -5,6 +5,7 @@
 
 #include "core/IntegerText.h"
 #include "ui/CellNames.h"
+#include "ui/GridNavigation.h"
 #include "ui/QText.h"
 #include "ui/SpokenTotals.h"
 #include "ui/Unit2.h"
@@ -100,7 +101,9 @@ TForm1::TForm1() : FormWindow(kWindow) {
     setupTabOrder();
     onSurfacePainted([this] { RunHandler([this] { FormPaint(); }); });
     spokenTotals_ = std::make_unique<SpokenTotals>(*this);
-    new CellNames(*this); // owned by the window, as its cells are
+    // Owned by the window, as its cells are.
+    new CellNames(*this);
+    new GridNavigation(*this);
 
     // The window opens with the focus in the first cell, its "0" selected for typing over.
     TextField* first = cellField(1, 1);
