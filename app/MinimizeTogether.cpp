@@ -3,6 +3,7 @@
 
 #include "app/MinimizeTogether.h"
 
+#include "ui/controls/AccessibleEvents.h"
 #include "ui/controls/Activation.h"
 
 #include <QEvent>
@@ -27,6 +28,9 @@ bool MinimizeTogether::eventFilter(QObject* watched, QEvent* event) {
                 }
             }
         } else if (!minimizedWithMain_.isEmpty()) {
+            // The window manager activates each window it maps again, and then the main window
+            // once more: a screen reader hears only that the main window is back.
+            ui::SettleActivations(mainWindow_);
             for (const QPointer<QWidget>& window : minimizedWithMain_) {
                 if (window && window->isVisible())
                     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
