@@ -230,18 +230,11 @@ void FieldAccessible::tellKept(const Tell& tell) {
             continue;
         switch (one.type) {
         case QAccessible::TextRemoved: {
-            // The selection typed over: the text typed in first, then the replaced text after it.
+            // The selection typed over goes with the typed text (see the class).
             const bool typedOver = i + 1 < kept.size() &&
                                    kept[i + 1].type == QAccessible::TextInserted &&
                                    kept[i + 1].position == one.position;
-            if (typedOver) {
-                const Kept& typed = kept[++i];
-                QAccessibleTextInsertEvent inserted(object, typed.position, typed.inserted);
-                tell(inserted);
-                QAccessibleTextRemoveEvent removed(
-                    object, typed.position + int(typed.inserted.size()), one.removed);
-                tell(removed);
-            } else {
+            if (!typedOver) {
                 QAccessibleTextRemoveEvent removed(object, one.position, one.removed);
                 tell(removed);
             }

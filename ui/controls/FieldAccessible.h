@@ -22,10 +22,13 @@ class TextField;
 //   reached, the selection dropped as it is left) are not told apart: the focus event presents the
 //   field with its selection;
 // - what a key changes in the field is told once the key is handled, so that what the change
-//   caused elsewhere (a total said) is heard first; text that the key typed over its selection is
-//   told inserted, and then the replaced text removed after it, so that a screen reader does not
-//   take the typing for deleting the selection ("Selection deleted."); the caret and selection
-//   moves that come with the text's change are not told apart.
+//   caused elsewhere (a total said) is heard first; the caret and selection moves that come with
+//   the text's change are not told apart;
+// - text that a key types over the selection is told as inserted, and the selection it replaced
+//   not as removed: Orca takes the removal of the text it holds as selected for the operator
+//   deleting it ("Selection deleted."), unless it has first taken the insertion, which it passes
+//   over when the next key's insertion follows it in its queue. Screen readers read a field's
+//   text from the field; the selection typed over was read out when the field was reached.
 class FieldAccessible : public QAccessibleWidget,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface,
