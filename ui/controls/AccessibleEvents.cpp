@@ -43,11 +43,21 @@ void RememberActivation(QObject* window, bool active) {
         told.activeWindow = nullptr;
 }
 
-// Hands the event to the platform's bridge, as Qt does when no handler is installed; whatever
-// handler is installed meanwhile (a test's) is put back. Qt's update handler is the one hook it
-// has between its controls' events and the bridge (Qt's own tests install theirs there).
+// The handler that was installed before the policies were: events go on to it, else to the
+// platform's bridge. Qt's update handler is the one hook it has between its controls' events and
+// the bridge; Qt's own tests install theirs there.
+QAccessible::UpdateHandler& NextHandler() {
+    static QAccessible::UpdateHandler next = nullptr;
+    return next;
+}
+
+// Hands the event on, as Qt would have without the policies.
 void Forward(QAccessibleEvent& event) {
     Remember(event);
+    if (QAccessible::UpdateHandler next = NextHandler()) {
+        next(&event);
+        return;
+    }
     const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(&event);
     QAccessible::installUpdateHandler(installed);
@@ -161,7 +171,7 @@ ActivationsUnannounced& ActivationFilter() {
 
 void UseAccessibleEventPolicies() {
     static const bool installed = [] {
-        QAccessible::installUpdateHandler(&Decide);
+        NextHandler() = QAccessible::installUpdateHandler(&Decide);
         qApp->installEventFilter(&ActivationFilter());
         return true;
     }();
