@@ -214,6 +214,8 @@ FieldAccessible::Kept FieldAccessible::keep(const QAccessibleEvent& event) {
 }
 
 void FieldAccessible::tellKeyHandled(TextField* field) {
+    if (!QAccessible::isActive()) // nothing is told, nor kept
+        return;
     auto* self = dynamic_cast<FieldAccessible*>(QAccessible::queryAccessibleInterface(field));
     if (self && !self->kept_.isEmpty())
         self->tellKept(&TellScreenReaders);
