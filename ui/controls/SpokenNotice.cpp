@@ -21,17 +21,19 @@ SpokenPhrase::SpokenPhrase(QWidget* parent) : QWidget(parent) {
 }
 
 void SpokenNotice::say(const QString& text) {
-    // The name first: the screen reader learns that its copy of the name is old as the news
-    // arrives, before it reads the phrase for the showing.
-    phrase_->setAccessibleName(text);
     // Orca reads a notification as it becomes showing. Once shown, it is announced as showing
     // again: hiding and showing it for every phrase would cost a keystroke's time over again.
     if (phrase_->isHidden()) {
         phrase_->show();
-        return;
+    } else {
+        QAccessibleEvent shown(phrase_, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
     }
-    QAccessibleEvent shown(phrase_, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    // The new name after the showing, which Orca takes from its queue first and reads the name
+    // for as it does: it says the phrase without first working through the name's change. A
+    // screen reader that keeps a copy of names learns that its copy is old as the change arrives,
+    // a moment after the showing, before it turns to either.
+    phrase_->setAccessibleName(text);
 }
 
 } // namespace zorvil::ui
