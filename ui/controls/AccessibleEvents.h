@@ -35,9 +35,9 @@ void TellScreenReaders(QAccessibleEvent& event);
 // While the program brings several windows back together (restoring them after a minimize), the
 // window manager activates each as it maps it and the program then activates the one it works
 // in: screen readers would hear that window left and entered again. From SettleActivations()
-// until the window is active again (or a second has passed), no change of the active window or of
-// the focus is told; then, if the active window or the focus is not the one screen readers were
-// last told of, they are told of it once.
+// until the window has been active for a fifth of a second with no activation since (or a second
+// has passed), no change of the active window or of the focus is told; then, if the active window
+// or the focus is not the one screen readers were last told of, they are told of it once.
 void SettleActivations(QWidget* window);
 
 } // namespace zorvil::ui
