@@ -83,7 +83,7 @@ struct Settling {
     QPointer<QWidget> window;
     QDeadlineTimer deadline;
     QElapsedTimer sinceLastChange;
-    QTimer* watch = nullptr;
+    QPointer<QTimer> watch; // owned by the application
 };
 
 Settling& CurrentSettling() {
@@ -162,9 +162,14 @@ void Decide(QAccessibleEvent* event) {
     Forward(*event);
 }
 
-ActivationsUnannounced& ActivationFilter() {
-    static ActivationsUnannounced* const filter = new ActivationsUnannounced(qApp);
-    return *filter;
+// Owned by the application, and made again for a new one.
+ActivationsUnannounced* ActivationFilter() {
+    static QPointer<ActivationsUnannounced> filter;
+    if (!filter) {
+        filter = new ActivationsUnannounced(qApp);
+        qApp->installEventFilter(filter);
+    }
+    return filter;
 }
 
 } // namespace
@@ -172,10 +177,10 @@ ActivationsUnannounced& ActivationFilter() {
 void UseAccessibleEventPolicies() {
     static const bool installed = [] {
         NextHandler() = QAccessible::installUpdateHandler(&Decide);
-        qApp->installEventFilter(&ActivationFilter());
         return true;
     }();
     (void)installed;
+    ActivationFilter();
 }
 
 void TellScreenReaders(QAccessibleEvent& event) {
@@ -191,8 +196,8 @@ void SettleActivations(QWidget* window) {
     if (settling.watch)
         return;
     // Last installed, first asked: before the bridge's filter, whenever that was installed.
-    qApp->removeEventFilter(&ActivationFilter());
-    qApp->installEventFilter(&ActivationFilter());
+    qApp->removeEventFilter(ActivationFilter());
+    qApp->installEventFilter(ActivationFilter());
     settling.watch = new QTimer(qApp);
     settling.watch->setInterval(kSettleCheckMs);
     QObject::connect(settling.watch, &QTimer::timeout, qApp, &CheckSettled);
