@@ -56,9 +56,10 @@ NAMES = ["Ежи", "Орлы", "Соколы", "ab", "Tom & Jerry"]
 CAPTIONS = {row: name.replace("&", "") for row, name in enumerate(NAMES, 1)}
 # A score typed into the first cell of three rows, in the order Tab reaches those cells from the
 # first one (Edit1, Edit4, Edit5), with the keys on to the next; after the last, Shift+Tab goes
-# back past them to the results button, which the Tab order puts just before Edit1. One score of
-# one key, which is one change; two of two keys, two changes.
-SCORES = [(1, "7", ["Tab"] * 3), (3, "20", ["Tab"]), (2, "35", ["shift+Tab"] * 5)]
+# back to the one before, and on past them to the results button, which the Tab order puts just
+# before Edit1. One score of one key, which is one change; two of two keys, two changes.
+SCORES = [(1, "7", ["Tab"] * 3), (3, "20", ["Tab"]), (2, "35", ["shift+Tab"])]
+BACK_TO_BUTTON = ["shift+Tab"] * 4
 
 
 def ranking(totals):
@@ -281,10 +282,10 @@ def main():
         try:
             orca.start()
             program = subprocess.Popen([program_path])
-            # Before the names: the cell is read as «Команда 1, этап 1», its "0" whole.
-            window = orca.wait_for("the score sheet as the program starts",
-                                   r"^%s frame\.$" % MAIN_CAPTION, 0)
-            check_focus_read(orca, window, "Команда 1, этап 1", "0", "0")
+            # Before the names: the cell is read as «Команда 1, этап 1», its "0" whole; before
+            # it, only Orca's own first words and the window.
+            orca.wait_for("the first cell as the program starts", r"^Команда 1, этап 1 ", 0)
+            check_focus_read(orca, 1, "Команда 1, этап 1", "0", "0")
 
             # Names, each field reached with Tab; the score sheet takes them as it is repainted.
             mark = orca.mark()
@@ -321,8 +322,11 @@ def main():
                     mark = wait_for_cell(orca, SCORES[index + 1][0], "0",
                                          "the next row's first cell", leaving)
             print("Orca said each row's new total: " + ", ".join(score for _, score, _ in SCORES))
-            # On the way back to the button, the "20" of team 3 is read whole.
+            # Back in team 3's cell, its "20" is read whole; then on to the button. (Orca passes
+            # over a focus that a newer one follows in its queue: the fields on the way may not
+            # be read.)
             check_cell_read(orca, leaving, 3, 1, "20", "20")
+            keys(*BACK_TO_BUTTON)
 
             # Pressed with Return, as native buttons are: the results window reads the ranking as
             # it becomes active.
