@@ -54,7 +54,8 @@ void SpokenTotals::totalShown(int row) {
     QWidget* focused = QApplication::focusWidget();
     if (rowOf(focused) != row)
         return;
-    // Said first: what the cell carries is read again only when the operator comes back to it.
+    // Said before the cell's description changes: a screen reader takes the changes in turn, and
+    // reads the description only when the operator comes back to the cell.
     const QString description = TotalDescription(sheet_.totalField(row)->text());
     notice_->say(description);
     Describe(focused, description);
