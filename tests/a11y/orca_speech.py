@@ -237,20 +237,23 @@ def minimize_and_restore(orca, pid):
     """The score sheet minimized with a key, and with it the program; then restored with
     Alt+Tab. The windows keep their names while minimized; Orca hears the score sheet come back
     once, and says so once, then reads where the focus is."""
-    expected = sorted([MAIN_CAPTION, TEAMS_CAPTION, RESULTS_CAPTION])
+    captions = [MAIN_CAPTION, TEAMS_CAPTION, RESULTS_CAPTION]
     mark = orca.mark()
     keys(MINIMIZE_KEY)
-    minimized, _ = poll(lambda: subprocess.run(
-        ["xdotool", "search", "--onlyvisible", "--name", "^%s$" % MAIN_CAPTION],
-        capture_output=True).returncode != 0, TIMEOUT)
-    if not minimized:
-        fail("the score sheet was not minimized by %s" % MINIMIZE_KEY)
-    # The side windows follow the main window down; Orca is given time to hear of it.
-    names, _ = poll(lambda: window_names(pid) == expected and
-                    len(window_names(pid)) == len(expected), 2.0)
-    check(window_names(pid) == expected,
-          "while minimized, the windows are named %r, not %r" % (window_names(pid), expected))
-    time.sleep(1.0)
+
+    def all_minimized():
+        return all(subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                                   "^%s$" % re.escape(caption)],
+                                  capture_output=True).returncode != 0 for caption in captions)
+
+    # The side windows follow the main window down.
+    if not poll(all_minimized, TIMEOUT)[0]:
+        fail("the program's windows were not all minimized by %s" % MINIMIZE_KEY)
+    poll(lambda: window_names(pid) == sorted(captions), 2.0)
+    check(window_names(pid) == sorted(captions),
+          "while minimized, the windows are named %r, not %r" %
+          (window_names(pid), sorted(captions)))
+    time.sleep(1.0)  # Orca is given time to hear of the minimizing
     unnamed = [line for line in orca.said(mark) if line.startswith("frame")]
     check(not unnamed, "while minimizing, Orca said:\n%s" % quoted(orca.said(mark)))
 
