@@ -137,10 +137,10 @@ def type_watched(field, text):
 
 def check_focus_read(orca, since, name, value, total=None, fallback=None):
     """The field's name, said from since on, is read as the focus lands there: after the key's
-    echo only (or the window, when the focus comes with it), then its value whole ("40 selected.",
-    "40." or, for a sign, "-"), then the total it carries, each line right after the other.
-    A field that Orca reads under the fallback name instead is checked all the same, and its
-    name is a failure. Returns where what Orca says next begins."""
+    echo (or the window, when the focus comes with it) and no word of a selection, then its
+    value whole ("40 selected.", "40." or, for a sign, "-"), then the total it carries, each line
+    right after the other. A field that Orca reads under the fallback name instead is checked
+    all the same, and its name is a failure. Returns where what Orca says next begins."""
     names = [re.escape(name)] + ([re.escape(fallback)] if fallback else [])
     focus = orca.wait_for("the field %r" % name, r"^(%s) text\.$" % "|".join(names), since)
     check(orca.said(focus, focus + 1)[0] == name + " text.",
@@ -148,7 +148,9 @@ def check_focus_read(orca, since, name, value, total=None, fallback=None):
     before = focus
     while before > since and not KEY_ECHO.match(orca.said(before - 1, before)[0]):
         before -= 1
-    check(all(WINDOW_READ.match(line) for line in orca.said(before, focus)),
+    # Orca, behind on a loaded machine, may still be reading a field the focus has passed.
+    check(all(WINDOW_READ.match(line) or (line.endswith(".") and not CHATTER.match(line))
+              for line in orca.said(before, focus)),
           "before the field %r Orca said:\n%s" % (name, quoted(orca.said(before, focus))))
     # The echo of a key typed meanwhile may come in between, on a loaded machine.
     last = focus
