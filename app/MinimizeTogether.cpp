@@ -3,6 +3,7 @@
 
 #include "app/MinimizeTogether.h"
 
+#include "ui/controls/AccessibleEvents.h"
 #include "ui/controls/Activation.h"
 #include "ui/controls/WindowSystemBackEnd.h"
 
@@ -64,6 +65,9 @@ void MinimizeTogether::hideTheUnminimized() {
 }
 
 void MinimizeTogether::bringBack() {
+    // The window manager may activate a window it maps again before the main window is active
+    // once more: a screen reader hears only that the main window is back.
+    ui::SettleActivations(mainWindow_);
     // Bottom first, each without the keyboard, so that they stand as they stood; the main window,
     // the one restored, goes back in front of them all, active.
     for (const QPointer<QWidget>& window : takenAlong_) {

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Zorvil developers
 # SPDX-License-Identifier: MIT
-# Builds the benchmarks and runs all three in one go:
-#   bench_core     the score logic (Google Benchmark);
-#   bench_typing   keystrokes and the results command inside the program's windows (offscreen);
-#   startup.sh     the program's start-up against the same windows in plain Qt and a bare Qt
-#                  window, in a private X session.
+# Builds the benchmarks and runs all four in one go:
+#   bench_core       the score logic (Google Benchmark);
+#   bench_typing     keystrokes and the results command inside the program's windows (offscreen);
+#   startup.sh       the program's start-up against the same windows in plain Qt and a bare Qt
+#                    window, in a private X session;
+#   orca-latency.sh  a key typed into a score cell to its total spoken by Orca, in a private
+#                    session with Orca.
 #
 # Usage: bench/run-all.sh      (the bench preset: build/bench, a RelWithDebInfo build)
 set -euo pipefail
@@ -33,3 +35,8 @@ QT_QPA_PLATFORM=offscreen "$build/bench/bench_typing" 2> >(quiet_qt)
 echo
 echo "== bench/startup.sh"
 "$root/bench/startup.sh" "$build" 2> >(quiet_qt)
+echo
+echo "== bench/orca-latency.sh"
+# The session's own daemons announce themselves on stderr.
+"$root/bench/orca-latency.sh" "$build/app/Zorvil" 2> >(grep -v -e 'dbus-daemon' -e 'SpiRegistry' \
+    -e 'XDG_RUNTIME_DIR' >&2 || true)

@@ -54,9 +54,11 @@ void SpokenTotals::totalShown(int row) {
     QWidget* focused = QApplication::focusWidget();
     if (rowOf(focused) != row)
         return;
+    // Said before the cell's description changes: a screen reader takes the changes in turn, and
+    // reads the description only when the operator comes back to the cell.
     const QString description = TotalDescription(sheet_.totalField(row)->text());
-    Describe(focused, description);
     notice_->say(description);
+    Describe(focused, description);
 }
 
 } // namespace zorvil::ui

@@ -4,6 +4,8 @@
 #include "ui/Unit1.h"
 
 #include "core/IntegerText.h"
+#include "ui/CellNames.h"
+#include "ui/GridNavigation.h"
 #include "ui/QText.h"
 #include "ui/SpokenTotals.h"
 #include "ui/Unit2.h"
@@ -99,6 +101,9 @@ TForm1::TForm1() : FormWindow(kWindow) {
     setupTabOrder();
     onSurfacePainted([this] { RunHandler([this] { FormPaint(); }); });
     spokenTotals_ = std::make_unique<SpokenTotals>(*this);
+    // Owned by the window, as its cells are.
+    new CellNames(*this);
+    new GridNavigation(*this);
 
     // The window opens with the focus in the first cell, its "0" selected for typing over.
     TextField* first = cellField(1, 1);
@@ -121,7 +126,6 @@ void TForm1::createFields() {
     for (int row = 1; row <= kTeamCount; ++row) {
         for (int stage = 1; stage <= kStageCount; ++stage) {
             TextField* cell = addField(CellDesign(row, stage));
-            cell->setAccessibleName(QStringLiteral("Команда %1, этап %2").arg(row).arg(stage));
             cells_[row - 1][stage - 1] = cell;
             // Connected after the "0" is in place: filling the sheet recalculates nothing.
             ConnectHandler(cell, &TextField::textChanged, this, &TForm1::ScoreCellChange);

@@ -5,7 +5,9 @@
 
 #include "core/IntegerText.h"
 #include "ui/QText.h"
+#include "ui/controls/Activation.h"
 #include "ui/controls/CaptionLabel.h"
+#include "ui/controls/SpokenNotice.h"
 
 #include <QStringList>
 
@@ -47,7 +49,7 @@ LabelDesign PointsDesign(int place) {
 
 } // namespace
 
-TForm2::TForm2() : FormWindow(kWindow) {
+TForm2::TForm2() : FormWindow(kWindow), notice_(new SpokenNotice(this)) {
     for (const LabelDesign& heading : kHeadings)
         addLabel(heading);
     // Each line's labels are made left to right, so a long name is covered by its points label.
@@ -64,6 +66,10 @@ void TForm2::ShowStandings(const TStandings& standings) {
     for (int place = 1; place <= kTeamCount; ++place)
         pointsLabel(place)->setCaption(QText(IntegerToText(standings[place - 1].Points)));
     describeLines();
+    // A screen reader reads the description as the window becomes active; a window already open
+    // (behind the score sheet, say) does not, so its new lines are said.
+    if (CurrentWindow() != this)
+        notice_->say(accessibleDescription());
 }
 
 void TForm2::describeLines() {

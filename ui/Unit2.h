@@ -10,6 +10,8 @@
 
 namespace zorvil::ui {
 
+class SpokenNotice;
+
 // The results: one line per place with the place number, the team's name and its points.
 // Only the results command writes here.
 class TForm2 : public FormWindow {
@@ -19,7 +21,8 @@ public:
 
     // Writes the ranked teams into the lines: every name, place 1 to 10, then every point. The
     // lines as drawn become the window's accessible description, which a screen reader reads
-    // out as the window becomes active ("1, Орлы, 35; 2, ...").
+    // out as the window becomes active ("1, Орлы, 35; 2, ..."); when the window is not the one
+    // being worked in (left open behind the score sheet), a screen reader says them at once.
     void ShowStandings(const TStandings& standings);
 
     CaptionLabel* placeLabel(int place) const { return placeLabels_.at(place - 1); }
@@ -32,6 +35,7 @@ private:
     std::array<CaptionLabel*, kTeamCount> placeLabels_{};
     std::array<CaptionLabel*, kTeamCount> nameLabels_{};
     std::array<CaptionLabel*, kTeamCount> pointsLabels_{};
+    SpokenNotice* notice_; // off the surface the lines stand on
 };
 
 extern TForm2* Form2;

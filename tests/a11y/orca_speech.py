@@ -4,39 +4,45 @@
 """What Orca speaks while a blind operator works the program with the keyboard.
 
 Starts Debian's Orca with its speech going to its debug log only, then the program, and drives
-both with real key events (xdotool): three team names typed in the teams window, a character at
-a time, each watched into its field through AT-SPI; a score typed into a cell of each of three
-rows, after each of which Orca must say that row's new total, in one short phrase and no more
-phrases than keys; the results command pressed with Return, after which Orca must read place,
-name and points of every place in rank order as the results window becomes active; and an
-emptied cell, after which Orca must speak the error box and no total, and read the cell again
-with the total still on screen. What Orca says is read from the "SPEECH OUTPUT" lines of its
-debug log; each step waits for the line it expects, since Orca presents some events seconds
-late on a loaded machine.
+both with real key events (xdotool):
+- five team names typed in the teams window, a character at a time, each watched into its field
+  through AT-SPI; going back to two of them, each field is read whole as the focus lands ("ab",
+  "Tom & Jerry"), its name first and nothing before it;
+- the score sheet, once it shows the names, reads each cell by its team («Ежи, этап 1»);
+- a score typed into a cell of each of three rows, after each of which Orca must say that row's
+  new total, in one short phrase and no more phrases than keys, and nothing else ("Selection
+  deleted.", "notification"); every field reached with Tab or Shift+Tab is read name first, its
+  value whole ("0", "20"), then the total it carries, and nothing before;
+- the results command pressed with Return, after which Orca must read place, name and points of
+  every place in rank order as the results window becomes active;
+- an emptied cell, after which Orca must speak the error box and no total, and read the cell
+  again with the total still on screen; then a lone "-", whose error box sends the operator back
+  to the cell, read with its "-";
+- two more scores ("71" over the "-", "40" beside it), each read whole as the focus comes back;
+- the results command again, the results window still open behind the score sheet: Orca must
+  say the new ranking without the window coming forward;
+- the score sheet minimized with a key (the whole program with it) and restored with Alt+Tab:
+  every window keeps its name while minimized, Orca hears the score sheet come back once, and
+  says so once («Зорвиль frame.»).
+What Orca says is read from the "SPEECH OUTPUT" lines of its debug log, what it hears of the
+windows from its "EVENT MANAGER" lines; each step waits for the line it expects, since Orca
+presents some events seconds late on a loaded machine. A check that fails is reported with the
+others at the end, as long as the steps after it can still be taken.
 
 Runs inside the session of with-orca-session.sh. ZORVIL_ORCA_DEBUG_FILE=path keeps Orca's
 whole debug log there.
 Usage: orca_speech.py PROGRAM
 """
 
-import json
-import os
 import re
-import signal
 import subprocess
 import sys
 import tempfile
-import threading
 import time
-import tty
 
 from atspi_client import application_of, fail, find_named, poll, text_of
-
-# Orca can take seconds for an event on a loaded machine, more under the sanitizers.
-TIMEOUT = 60.0
-START_TIMEOUT = 120.0
-
-HERE = os.path.dirname(os.path.abspath(__file__))
+from orca_session import (MINIMIZE_KEY, TIMEOUT, Orca, activate, bind_minimize_key, keys,
+                          quoted, run, switch_window, type_text)
 
 MAIN_CAPTION = "Зорвиль"
 TEAMS_CAPTION = "Команды"
@@ -45,181 +51,59 @@ BUTTON = "Подвести результаты"
 APPLICATION_TITLE = "Zorvil"
 
 # Names typed into the teams window, by row.
-NAMES = ["Ежи", "Орлы", "Соколы"]
+NAMES = ["Ежи", "Орлы", "Соколы", "ab", "Tom & Jerry"]
+# The rows' captions as the score sheet draws them: a single "&" is not drawn.
+CAPTIONS = {row: name.replace("&", "") for row, name in enumerate(NAMES, 1)}
 # A score typed into the first cell of three rows, in the order Tab reaches those cells from the
 # first one (Edit1, Edit4, Edit5), with the keys on to the next; after the last, Shift+Tab goes
-# back past them to the results button, which the Tab order puts just before Edit1. One score of
-# one key, which is one change; two of two keys, two changes.
-SCORES = [(1, "7", ["Tab"] * 3), (3, "20", ["Tab"]), (2, "35", ["shift+Tab"] * 5)]
-# Rows 2, 3 and 1 by their totals, then the seven teams without a name or a point.
-RANKING = [(1, "Орлы", 35), (2, "Соколы", 20), (3, "Ежи", 7)] + [
-    (place, "", 0) for place in range(4, 11)]
+# back to the one before, and on past them to the results button, which the Tab order puts just
+# before Edit1. One score of one key, which is one change; two of two keys, two changes.
+SCORES = [(1, "7", ["Tab"] * 3), (3, "20", ["Tab"]), (2, "35", ["shift+Tab"])]
+BACK_TO_BUTTON = ["shift+Tab"] * 4
 
+
+def ranking(totals):
+    """Places, names as drawn and points for the rows' totals: highest first, equal ones in row
+    order."""
+    rows = sorted(range(1, 11), key=lambda row: (-totals.get(row, 0), row))
+    return [(place, CAPTIONS.get(row, ""), totals.get(row, 0))
+            for place, row in enumerate(rows, 1)]
+
+
+# Rows 2, 3 and 1 by their totals, then the teams without a point.
+RANKING = ranking({1: 7, 2: 35, 3: 20})
+# After "71" and "40" in row 1.
+SECOND_RANKING = ranking({1: 111, 2: 35, 3: 20})
+
+# A cell as Orca presents it when it gets the focus: its name, then "text.".
+CELL_FOCUS = r"^.+, этап \d+ text\.$"
 # The cells and the button as Orca presents them when they get the focus.
-SHEET_FOCUS = re.compile(r"^(Команда \d+, этап \d+ |%s push button)" % BUTTON)
+SHEET_FOCUS = re.compile(r"^(.+, этап \d+ text\.|%s push button)" % BUTTON)
 TOTAL = re.compile(r"Итог: (-?\d+)")
 # A place as read from the results: place, name (none for an empty one) and points.
 PLACE = re.compile(r"\b(\d+), (?:([^,;]+), )?(-?\d+)\b")
+# Orca's echo of a key: the key's name or character and a space, never a period.
+KEY_ECHO = re.compile(r"^\S.* $")
+NOT_KEY_ECHO = r"(?<! )$"
+# A window read as it becomes active, before its control with the focus.
+WINDOW_READ = re.compile(r"^\S.* frame\.$")
+# What Orca says of a selection as it changes, and of a change of the text, apart from the focus.
+CHATTER = re.compile(r"^(selected|Text unselected\.|Selection deleted\.|notification\b)")
 
-# Speech on, through no synthesizer: Orca logs what it would say and needs no sound device and
-# no speech-dispatcher. No braille display, no sounds; everything else as Orca ships it.
-ORCA_SETTINGS = {
-    "general": {"enableSpeech": True, "speechServerFactory": None, "enableBraille": False,
-                "enableSound": False},
-    "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {},
-                             "keybindings": {}}},
-    "pronunciations": {},
-    "keybindings": {},
-}
-# Logged just before Orca enters its event loop, its listeners registered.
-ORCA_STARTED = "ORCA: Startup complete notification made"
-SPEECH_LINE = re.compile(r" - SPEECH OUTPUT: '(?P<text>.*)'(?: voice=\w+)? ?(?:\{.*\})?$")
+FAILURES = []
 
 
+def check(condition, message):
+    """A check that, failing, leaves the steps after it to be taken; all are reported at the
+    end."""
+    if not condition:
+        print("FAIL: " + message, file=sys.stderr)
+        FAILURES.append(message)
+    return condition
 
 
-def quoted(lines):
-    return "\n".join("    %r" % line for line in lines) or "    (nothing)"
-
-
-class Orca:
-    """Orca running in the test's session, its debug log read as Orca writes it."""
-
-    def __init__(self, workdir):
-        self._prefs = os.path.join(workdir, "orca")
-        os.makedirs(self._prefs)
-        with open(os.path.join(self._prefs, "user-settings.conf"), "w") as settings:
-            json.dump(ORCA_SETTINGS, settings)
-        self._log_path = os.environ.get("ZORVIL_ORCA_DEBUG_FILE") or os.path.join(
-            workdir, "orca-debug.log")
-        self._stdout_path = os.path.join(workdir, "orca.out")
-        self._speech = []
-        self._started = False
-        self._lock = threading.Lock()
-        self._process = None
-        self._reader = None
-
-    def start(self):
-        # Orca writes its debug log through a buffer of several kilobytes, flushed only when
-        # full; to a terminal it writes every line at once. So the log is a pseudo-terminal.
-        master, slave = os.openpty()
-        tty.setraw(slave)
-        log_name = os.ttyname(slave)
-        self._reader = threading.Thread(target=self._read_log, args=(master,), daemon=True)
-        self._reader.start()
-        # Orca's own messages (not the program's) in English, whatever the machine's language.
-        environment = dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8")
-        environment.pop("LANGUAGE", None)
-        with open(self._stdout_path, "w") as out:
-            self._process = subprocess.Popen(
-                [sys.executable, os.path.join(HERE, "run-orca.py"), "--user-prefs", self._prefs,
-                 "--debug-file", log_name],
-                env=environment, stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT)
-        try:
-            self._wait(lambda: self._started,
-                       "Orca to start (%r in its debug log)" % ORCA_STARTED, START_TIMEOUT)
-        finally:
-            # Held open until Orca has opened the log itself: with no writer, reading the
-            # terminal fails and would end the reader, and the terminal with it.
-            os.close(slave)
-
-    def _read_log(self, master):
-        with open(self._log_path, "wb") as log:
-            pending = b""
-            while True:
-                try:
-                    data = os.read(master, 65536)
-                except OSError:  # Orca has closed its end
-                    break
-                if not data:
-                    break
-                log.write(data)
-                pending += data
-                *lines, pending = pending.split(b"\n")
-                with self._lock:
-                    for raw in lines:
-                        line = raw.decode("utf-8", "replace").rstrip("\r")
-                        spoken = SPEECH_LINE.search(line)
-                        if spoken:
-                            self._speech.append(spoken.group("text"))
-                        elif ORCA_STARTED in line:
-                            self._started = True
-        os.close(master)
-
-    def said(self, start=0, end=None):
-        """What Orca has said so far, one string per SPEECH OUTPUT line."""
-        with self._lock:
-            return self._speech[start:end]
-
-    def mark(self):
-        """Where what Orca says from now on begins."""
-        with self._lock:
-            return len(self._speech)
-
-    def _wait(self, probe, what, timeout=TIMEOUT, since=None):
-        deadline = time.monotonic() + timeout
-        while True:
-            found = probe()
-            if found is not None and found is not False:
-                return found
-            if self._process.poll() is not None:
-                with open(self._stdout_path) as out:
-                    fail("Orca ended (exit code %d) while waiting for %s; its output:\n%s" %
-                         (self._process.returncode, what, out.read()))
-            if time.monotonic() > deadline:
-                message = "waited %.0f s for %s" % (timeout, what)
-                if since is not None:
-                    message += "; Orca said meanwhile:\n" + quoted(self.said(since))
-                if "ZORVIL_ORCA_DEBUG_FILE" not in os.environ:
-                    message += "\n(ZORVIL_ORCA_DEBUG_FILE=path keeps Orca's whole debug log)"
-                fail(message)
-            time.sleep(0.05)
-
-    def wait_for(self, what, pattern, since):
-        """The index of the first line from since on that matches pattern, waited for."""
-
-        def probe():
-            for index, line in enumerate(self.said(since), since):
-                if re.search(pattern, line):
-                    return index
-            return None
-
-        return self._wait(probe, "Orca to say %s" % what, since=since)
-
-    def stop(self):
-        if not self._process or self._process.poll() is not None:
-            return
-        # Orca handles the signal the next time its event loop runs Python code, which an event
-        # makes it do: a key press is one.
-        self._process.send_signal(signal.SIGTERM)
-        subprocess.run(["xdotool", "key", "shift"], check=False)
-        try:
-            self._process.wait(timeout=TIMEOUT)
-        except subprocess.TimeoutExpired:
-            self._process.kill()
-            self._process.wait()
-        self._reader.join(timeout=TIMEOUT)
-
-
-def run(command):
-    try:
-        subprocess.run(command, check=True, timeout=TIMEOUT)
-    except (subprocess.SubprocessError, OSError) as error:
-        fail("%s: %s" % (" ".join(command), error))
-
-
-def keys(*names):
-    run(["xdotool", "key", "--delay", "100"] + list(names))
-
-
-def type_text(text):
-    run(["xdotool", "type", "--delay", "100", text])
-
-
-
-
-
-
+def cell_name(row, stage):
+    return "%s, этап %d" % (CAPTIONS.get(row, "Команда %d" % row), stage)
 
 
 def program_field(pid, name):
@@ -251,24 +135,61 @@ def type_watched(field, text):
                  (text, text[count - 1], field.name))
 
 
-def activate(caption):
-    """Brings the window forward as the window manager does for a click on it."""
-    run(["xdotool", "search", "--name", "^%s$" % re.escape(caption), "windowactivate", "--sync"])
+def check_focus_read(orca, since, name, value, total=None, fallback=None):
+    """The field's name, said from since on, is read as the focus lands there: after the key's
+    echo (or the window, when the focus comes with it) and no word of a selection, then its
+    value whole ("40 selected.", "40." or, for a sign, "-"), then the total it carries, each line
+    right after the other. A field that Orca reads under the fallback name instead is checked
+    all the same, and its name is a failure. Returns where what Orca says next begins."""
+    names = [re.escape(name)] + ([re.escape(fallback)] if fallback else [])
+    focus = orca.wait_for("the field %r" % name, r"^(%s) text\.$" % "|".join(names), since)
+    check(orca.said(focus, focus + 1)[0] == name + " text.",
+          "Orca named the field %r, not %r" % (orca.said(focus, focus + 1)[0], name))
+    before = focus
+    while before > since and not KEY_ECHO.match(orca.said(before - 1, before)[0]):
+        before -= 1
+    # Orca, behind on a loaded machine, may still be reading a field the focus has passed.
+    check(all(WINDOW_READ.match(line) or (line.endswith(".") and not CHATTER.match(line))
+              for line in orca.said(before, focus)),
+          "before the field %r Orca said:\n%s" % (name, quoted(orca.said(before, focus))))
+    # The echo of a key typed meanwhile may come in between, on a loaded machine.
+    last = focus
+    if value is not None:
+        shown = orca.wait_for("the value of %r" % name, NOT_KEY_ECHO, focus + 1)
+        read = orca.said(shown, shown + 1)[0]
+        check(read in (value + " selected.", value + ".", value),
+              "the field %r was read with %r, not with its value %r whole" % (name, read, value))
+        if not read.startswith("Итог: ") or total is None:  # else the value was left out
+            last = shown
+    if total is not None:
+        said = orca.wait_for("the total %s with %r" % (total, name), NOT_KEY_ECHO, last + 1)
+        check(orca.said(said, said + 1) == ["Итог: %s." % total],
+              "the field %r was read with %r, not with its total %s" %
+              (name, orca.said(said, said + 1)[0], total))
+        last = said
+    return last + 1
 
 
-def wait_for_cell(orca, row, total, what, since):
-    """Orca presenting the first cell of the row as it gets the focus, with the total it carries
-    (its accessible description). Returns where what Orca says next begins."""
-    focus = orca.wait_for(what, r"^Команда %d, этап 1 " % row, since)
-    described = orca.wait_for("the total %s with that cell" % total, r"^Итог: %s\.?$" % total,
-                              focus)
-    return described + 1
+def check_cell_read(orca, since, row, stage, value, total):
+    """The cell read as the focus lands there, named by its team (check_focus_read)."""
+    return check_focus_read(orca, since, cell_name(row, stage), value, total,
+                            fallback="Команда %d, этап %d" % (row, stage))
+
+
+def wait_for_cell(orca, row, total, what, since, value="0"):
+    """Orca presenting the first cell of the row as it gets the focus, named by its team, with its
+    value and the total it carries (its accessible description). Returns where what Orca says
+    next begins."""
+    orca.wait_for(what, r"^(%s|Команда %d, этап 1) text\.$" % (re.escape(cell_name(row, 1)), row),
+                  since)
+    return check_cell_read(orca, since, row, 1, value, total)
 
 
 def check_total_said(orca, start, end, where, keys_typed, total):
     """Between start and end, the new total was said last, each total said as one short phrase,
     and no more phrases than changes: one a key at most. (Orca passes over a phrase that a newer
     one follows, unless it has already begun reading it: it may say the last total for two keys.)
+    Nothing but the keys and the totals: no word of the selection typed over, no role.
     """
     # A notification is the program's phrase: one that is not a total is a stray one.
     phrases = [line for line in orca.said(start, end)
@@ -284,29 +205,92 @@ def check_total_said(orca, start, end, where, keys_typed, total):
     if len(phrases) > keys_typed:
         fail("after typing %d key(s) into %s Orca said %d totals:\n%s" %
              (keys_typed, where, len(phrases), quoted(phrases)))
+    lines = orca.said(start, end)
+    check(all(KEY_ECHO.match(line) or re.match(r"^Итог: -?\d+\.$", line) for line in lines),
+          "typing into %s Orca said more than the keys and the totals:\n%s" %
+          (where, quoted(lines)))
 
 
-def check_ranking(orca, start, end):
+def check_ranking(orca, start, end, expected=RANKING):
     """Every place, in rank order, with its name and points, in what Orca said."""
     read = [(int(place), name, int(points))
             for place, name, points in PLACE.findall(" ".join(orca.said(start, end)))]
-    if read != RANKING:
-        fail("Orca did not read the places in rank order: expected\n    %s\nit said:\n%s" %
-             ("; ".join(", ".join(str(part) for part in entry if part != "")
-                        for entry in RANKING), quoted(orca.said(start, end))))
+    return check(read == expected,
+                 "Orca did not read the places in rank order: expected\n    %s\nit said:\n%s" %
+                 ("; ".join(", ".join(str(part) for part in entry if part != "")
+                            for entry in expected), quoted(orca.said(start, end))))
+
+
+def check_no_chatter(orca):
+    """Nothing Orca said, all along, was a word of a selection or a role said for the program's
+    phrases; "Selection deleted." only for the Backspace that emptied a selected cell."""
+    said = orca.said()
+    stray = [line for index, line in enumerate(said) if CHATTER.match(line)
+             and not (line == "Selection deleted." and index and said[index - 1] == "backspace ")]
+    check(not stray, "Orca said, apart from the fields and phrases:\n%s" % quoted(stray))
+
+
+def window_names(pid):
+    app = application_of(pid)
+    return sorted(window.name for window in app) if app else []
+
+
+def minimize_and_restore(orca, pid):
+    """The score sheet minimized with a key, and with it the program; then restored with
+    Alt+Tab. The windows keep their names while minimized; Orca hears the score sheet come back
+    once, and says so once, then reads where the focus is."""
+    captions = [MAIN_CAPTION, TEAMS_CAPTION, RESULTS_CAPTION]
+    mark = orca.mark()
+    keys(MINIMIZE_KEY)
+
+    def all_minimized():
+        return all(subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                                   "^%s$" % re.escape(caption)],
+                                  capture_output=True).returncode != 0 for caption in captions)
+
+    # The side windows follow the main window down.
+    if not poll(all_minimized, TIMEOUT)[0]:
+        fail("the program's windows were not all minimized by %s" % MINIMIZE_KEY)
+    poll(lambda: window_names(pid) == sorted(captions), 2.0)
+    check(window_names(pid) == sorted(captions),
+          "while minimized, the windows are named %r, not %r" %
+          (window_names(pid), sorted(captions)))
+    time.sleep(1.0)  # Orca is given time to hear of the minimizing
+    unnamed = [line for line in orca.said(mark) if line.startswith("frame")]
+    check(not unnamed, "while minimizing, Orca said:\n%s" % quoted(orca.said(mark)))
+
+    mark = orca.mark()
+    events = orca.event_mark()
+    switch_window()
+    back = orca.wait_for("the score sheet back", r"^%s frame\.$" % MAIN_CAPTION, mark)
+    orca.wait_for("the control with the focus", r"^%s push button\.$" % BUTTON, back)
+    # The window manager activates each window as the program maps it again, and the program
+    # gives the activation back to the score sheet: all within a second.
+    time.sleep(2.0)
+    said = orca.said(mark)
+    check(said.count("%s frame." % MAIN_CAPTION) == 1,
+          "restoring, Orca said:\n%s" % quoted(said))
+    left = [source for kind, source in orca.events(events)
+            if kind == "window:deactivate" and source == "frame | %s" % MAIN_CAPTION]
+    check(not left, "restoring, Orca heard the score sheet left %d time(s)" % len(left))
+    print("Orca on minimizing and restoring: %r" % " ".join(said))
 
 
 def main():
     program_path = sys.argv[1]
     # The team names are typed with real keys: the keyboard gets a Russian group for them.
     run(["setxkbmap", "-layout", "us,ru"])
+    bind_minimize_key()
     with tempfile.TemporaryDirectory() as workdir:
         orca = Orca(workdir)
         program = None
         try:
             orca.start()
             program = subprocess.Popen([program_path])
-            wait_for_cell(orca, 1, "0", "the first cell as the program starts", 0)
+            # Before the names: the cell is read as «Команда 1, этап 1», its "0" whole; before
+            # it, only Orca's own first words and the window.
+            orca.wait_for("the first cell as the program starts", r"^Команда 1, этап 1 ", 0)
+            check_focus_read(orca, 1, "Команда 1, этап 1", "0", "0")
 
             # Names, each field reached with Tab; the score sheet takes them as it is repainted.
             mark = orca.mark()
@@ -318,6 +302,12 @@ def main():
                 orca.wait_for("the name field of team %d" % row, r"^%s " % field, mark)
                 mark = orca.mark()
                 type_watched(program_field(program.pid, field), name)
+            # Back to two names: each read whole as the focus lands, and nothing before it.
+            keys("shift+Tab")
+            mark = check_focus_read(orca, mark, "Название команды 4", "ab")
+            keys("Tab")
+            mark = check_focus_read(orca, mark, "Название команды 5", "Tom & Jerry")
+            print("Orca read the names: %r" % " ".join(orca.said(mark - 5, mark)))
 
             activate(MAIN_CAPTION)
             mark = wait_for_cell(orca, 1, "0", "the first cell again", mark)
@@ -337,6 +327,11 @@ def main():
                     mark = wait_for_cell(orca, SCORES[index + 1][0], "0",
                                          "the next row's first cell", leaving)
             print("Orca said each row's new total: " + ", ".join(score for _, score, _ in SCORES))
+            # Back in team 3's cell, its "20" is read whole; then on to the button. (Orca passes
+            # over a focus that a newer one follows in its queue: the fields on the way may not
+            # be read.)
+            check_cell_read(orca, leaving, 3, 1, "20", "20")
+            keys(*BACK_TO_BUTTON)
 
             # Pressed with Return, as native buttons are: the results window reads the ranking as
             # it becomes active.
@@ -354,7 +349,8 @@ def main():
             orca.wait_for("the results button again", r"^%s push button" % BUTTON, mark)
             mark = orca.mark()
             keys("Tab")
-            mark = wait_for_cell(orca, 1, "7", "the first cell, its score selected", mark)
+            mark = wait_for_cell(orca, 1, "7", "the first cell, its score selected", mark,
+                                 value="7")
             keys("BackSpace")
             alert = orca.wait_for("the error box", r"^alert %s" % APPLICATION_TITLE, mark)
             orca.wait_for("the error message", r"^'' is not a valid integer value\.", alert)
@@ -368,12 +364,53 @@ def main():
             keys("Return")
             # Back in the cell, which still carries the total on screen: the failed
             # recalculation did not write one.
-            wait_for_cell(orca, 1, "7", "the cell again after the error box", mark)
+            mark = wait_for_cell(orca, 1, "7", "the cell again after the error box", mark,
+                                 value=None)
+
+            # A lone "-": its error box, and back in the cell, read with its "-".
+            keys("minus")
+            alert = orca.wait_for("the error box for '-'", r"^'-' is not a valid integer", mark)
+            orca.wait_for("the error box's button", r"^OK push button", alert)
+            mark = orca.mark()
+            keys("Return")
+            mark = wait_for_cell(orca, 1, "7", "the cell holding '-'", mark, value="-")
+
+            # "71" over it, "40" beside it; each read whole as the focus comes back.
+            keys("ctrl+a", "7", "1", "Tab")
+            mark = check_cell_read(orca, mark, 1, 2, "0", "71")
+            keys("4", "0", "shift+Tab")
+            mark = orca.wait_for("the total of 71 and 40", r"\bИтог: 111\.$", mark) + 1
+            mark = check_cell_read(orca, mark, 1, 1, "71", "111")
+            keys("Tab")
+            mark = check_cell_read(orca, mark, 1, 2, "40", "111")
+
+            # The results again, the results window still open behind the score sheet: the new
+            # ranking is said as it stands, and the window stays where it is.
+            keys("shift+Tab", "shift+Tab")
+            mark = orca.wait_for("the results button once more", r"^%s push button" % BUTTON,
+                                 mark) + 1
+            keys("Return")
+            last = orca.find(r"\b10, 0\b", mark)
+            deadline = time.monotonic() + 10.0
+            while last is None and time.monotonic() < deadline:
+                time.sleep(0.05)
+                last = orca.find(r"\b10, 0\b", mark)
+            if check(last is not None, "pressing the results button again, Orca said:\n%s" %
+                     quoted(orca.said(mark))):
+                check_ranking(orca, mark, last + 1, SECOND_RANKING)
+                check(orca.find(r"^%s frame" % RESULTS_CAPTION, mark) is None,
+                      "the results window came forward on the second press")
+                print("Orca said the new results: %r" % " ".join(orca.said(mark, last + 1)))
+
+            minimize_and_restore(orca, program.pid)
+            check_no_chatter(orca)
         finally:
             if program:
                 program.terminate()
                 program.wait(timeout=TIMEOUT)
             orca.stop()
+    if FAILURES:
+        fail("%d check(s) failed, each told above" % len(FAILURES))
 
 
 if __name__ == "__main__":

@@ -99,6 +99,14 @@ void TypeStep(const QString& step) {
     TabInAndTypeOver(field, match.captured(4));
 }
 
+// A field of the score sheet by the way the tests speak of it: "cell 5 2", "total 4".
+TextField* SheetField(const QString& name) {
+    const QStringList words = name.split(u' ');
+    if (words.value(0) == QLatin1String("total"))
+        return Form1->totalField(words.value(1).toInt());
+    return Form1->cellField(words.value(1).toInt(), words.value(2).toInt());
+}
+
 // What a screen reader finds shown in the window to say away from the focus: its notifications.
 QStringList Notifications(QWidget* window) {
     QList<QAccessibleInterface*> all;
@@ -243,6 +251,141 @@ private Q_SLOTS:
         }
     }
 
+    // A field reports its whole text as one run of text attributes, wherever it is asked: Orca
+    // reads a field's line only as far as the runs reach.
+    void fieldReportsItsTextAsOneAttributeRun_data() {
+        QTest::addColumn<QString>("text");
+        for (const char* text : {"40", "71", "0", "-", "ab", "Tom & Jerry", "Соколы", ""})
+            QTest::newRow(*text ? text : "empty") << QString::fromUtf8(text);
+    }
+    void fieldReportsItsTextAsOneAttributeRun() {
+        QFETCH(QString, text);
+        for (TextField* field : {Form1->totalField(3), Form3->nameField(2)}) {
+            field->setText(text);
+            QAccessibleTextInterface* iface = Accessible(field)->textInterface();
+            QVERIFY(iface);
+            for (int offset = 0; offset <= text.size(); ++offset) {
+                int start = -1;
+                int end = -1;
+                QCOMPARE(iface->attributes(offset, &start, &end), QString());
+                QCOMPARE(start, 0);
+                QCOMPARE(end, text.size());
+            }
+            QCOMPARE(iface->text(0, iface->characterCount()), text);
+        }
+    }
+
+    // Each cell is named for its team as the score sheet shows it, once the sheet shows it, and
+    // as «Команда 4, этап 1» while the caption shows nothing; its total keeps its own name.
+    void cellIsNamedForItsTeamAsShown_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("team");
+
+        QTest::newRow("a name") << QStringList{"Орлы"} << "Орлы";
+        QTest::newRow("as drawn") << QStringList{"Отцы && дети"} << "Отцы & дети";
+        QTest::newRow("a mnemonic left out") << QStringList{"&Ежи"} << "Ежи";
+        QTest::newRow("spaces only") << QStringList{"   "} << "Команда 4";
+        QTest::newRow("an ampersand only") << QStringList{"&"} << "Команда 4";
+        QTest::newRow("renamed") << QStringList{"Орлы", "Соколы"} << "Соколы";
+        QTest::newRow("cleared") << QStringList{"Орлы", ""} << "Команда 4";
+    }
+    void cellIsNamedForItsTeamAsShown() {
+        QFETCH(QStringList, names);
+        QFETCH(QString, team);
+
+        for (const QString& name : names) {
+            TabInAndTypeOver(Form3->nameField(4), name);
+            Form1->surface()->repaint();
+        }
+        for (int stage = 1; stage <= zorvil::testing::kStages; ++stage) {
+            QCOMPARE(Accessible(Form1->cellField(4, stage))->text(QAccessible::Name),
+                     QStringLiteral("%1, этап %2").arg(team).arg(stage));
+            QCOMPARE(Accessible(Form1->cellField(5, stage))->text(QAccessible::Name),
+                     QStringLiteral("Команда 5, этап %1").arg(stage));
+        }
+        QCOMPARE(Accessible(Form1->totalField(4))->text(QAccessible::Name),
+                 QStringLiteral("Итог команды 4"));
+    }
+
+    // A name typed in the teams window is not the cells' until the sheet shows it.
+    void cellTakesItsTeamWithTheCaption() {
+        TabInAndTypeOver(Form3->nameField(2), QStringLiteral("Соколы"));
+        QCOMPARE(Accessible(Form1->cellField(2, 3))->text(QAccessible::Name),
+                 QStringLiteral("Команда 2, этап 3"));
+        Form1->surface()->repaint();
+        QCOMPARE(Accessible(Form1->cellField(2, 3))->text(QAccessible::Name),
+                 QStringLiteral("Соколы, этап 3"));
+    }
+
+    // Up and Down move to the same stage of the row above or below, and between totals, the
+    // field reached selected as by Tab; at the first and last rows, and with a modifier, the
+    // focus stays.
+    void upAndDownMoveInTheGrid_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("to");
+
+        const int none = Qt::NoModifier;
+        QTest::newRow("up") << "cell 3 4" << int(Qt::Key_Up) << none << "cell 2 4";
+        QTest::newRow("down") << "cell 3 4" << int(Qt::Key_Down) << none << "cell 4 4";
+        QTest::newRow("into row 6, late in the Tab order")
+            << "cell 5 2" << int(Qt::Key_Down) << none << "cell 6 2";
+        QTest::newRow("out of row 6") << "cell 6 2" << int(Qt::Key_Up) << none << "cell 5 2";
+        QTest::newRow("first row, up") << "cell 1 7" << int(Qt::Key_Up) << none << "cell 1 7";
+        QTest::newRow("last row, down")
+            << "cell 10 10" << int(Qt::Key_Down) << none << "cell 10 10";
+        QTest::newRow("between totals") << "total 5" << int(Qt::Key_Up) << none << "total 4";
+        QTest::newRow("last total, down") << "total 10" << int(Qt::Key_Down) << none << "total 10";
+        QTest::newRow("the keypad's Down")
+            << "cell 2 1" << int(Qt::Key_Down) << int(Qt::KeypadModifier) << "cell 3 1";
+        QTest::newRow("Shift+Up") << "cell 3 4" << int(Qt::Key_Up) << int(Qt::ShiftModifier)
+                                  << "cell 3 4";
+        QTest::newRow("Ctrl+Down")
+            << "cell 3 4" << int(Qt::Key_Down) << int(Qt::ControlModifier) << "cell 3 4";
+    }
+    void upAndDownMoveInTheGrid() {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, to);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+
+        TextField* start = SheetField(from);
+        TextField* reached = SheetField(to);
+        reached->setText(QStringLiteral("12"));
+        start->setFocus(Qt::MouseFocusReason); // the caret placed, nothing selected
+        QTest::keyClick(start, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(QApplication::focusWidget(), reached);
+        if (reached != start)
+            QCOMPARE(reached->selectedText(), QStringLiteral("12"));
+    }
+
+    // Tab goes on in its own order from wherever Up or Down led.
+    void tabKeepsItsOrderAfterUpAndDown_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("tabbedTo");
+
+        // Edit8, then Edit9.
+        QTest::newRow("up, then Tab") << "cell 3 4" << int(Qt::Key_Up) << "cell 2 5";
+        // Edit24, the first of row 6's late cells, then Edit25.
+        QTest::newRow("into row 6, then Tab") << "cell 7 1" << int(Qt::Key_Up) << "cell 6 4";
+        // Edit81, then Edit82: row 8's total, then row 7's, the one Down came from.
+        QTest::newRow("down a total, then Tab") << "total 7" << int(Qt::Key_Down) << "total 7";
+    }
+    void tabKeepsItsOrderAfterUpAndDown() {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, tabbedTo);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+
+        SheetField(from)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), SheetField(tabbedTo));
+    }
+
     void everyCaptionIsReadAsItsText() {
         int captions = 0;
         for (FormWindow* window : QList<FormWindow*>{Form1, Form2, Form3}) {
@@ -335,6 +478,28 @@ private Q_SLOTS:
         Form1->resultsButton()->click();
         QCOMPARE(program_->failures().size(), 1);
         QCOMPARE(Accessible(Form2)->text(QAccessible::Description), lines);
+    }
+
+    // The results window reads its lines as it opens and becomes active; pressed again with the
+    // window open behind the score sheet, the new lines are said, and the window stays behind.
+    void resultsPressedAgainBehindTheSheetAreSaid() {
+        program_.reset();
+        program_ = std::make_unique<StartedProgram>(StartedProgram::Failures::Recorded);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        Form1->totalField(2)->setText(QStringLiteral("35"));
+        Form1->resultsButton()->click();
+        QVERIFY(QTest::qWaitForWindowActive(Form2));
+        QCOMPARE(Notifications(Form2), QStringList());
+
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        Form1->totalField(3)->setText(QStringLiteral("40"));
+        Form1->resultsButton()->click();
+        const QString lines = QStringLiteral("1, 40; 2, 35; 3, 0; 4, 0; 5, 0; 6, 0; 7, 0; 8, 0; "
+                                             "9, 0; 10, 0");
+        QCOMPARE(Accessible(Form2)->text(QAccessible::Description), lines);
+        QCOMPARE(Notifications(Form2), QStringList{lines});
+        QVERIFY(Form1->isActiveWindow());
     }
 
     void errorBoxReadsItsMessage() {

@@ -15,6 +15,8 @@
 #   ZORVIL_WINDOW_MANAGER_START   a command that starts it again, once the test has killed it:
 #                                 it waits until the new one has announced itself, prints its
 #                                 process id and exits non-zero if it does not come up
+#   ZORVIL_WINDOW_MANAGER_CONFIG  its configuration folder (its XDG_CONFIG_HOME), for a test to
+#                                 give it a setting before it reconfigures itself
 # A window manager started again that way is stopped with the session too.
 set -uo pipefail
 
@@ -202,5 +204,6 @@ if [ "$window_manager" != none ]; then
     ZORVIL_WINDOW_MANAGER_PID=$(cat "$session/wm.pid")
     export ZORVIL_WINDOW_MANAGER_PID
     export ZORVIL_WINDOW_MANAGER_START="$session/start-window-manager"
+    export ZORVIL_WINDOW_MANAGER_CONFIG="$session/home/config"
 fi
 "$@"

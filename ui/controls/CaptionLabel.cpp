@@ -59,6 +59,7 @@ void CaptionLabel::setCaption(const QString& caption) {
     // Left to QLabel, the accessible name would be the text with its "&"s as typed.
     setAccessibleName(DrawnCaption(caption));
     resize(captionSize());
+    Q_EMIT captionChanged();
 }
 
 QSize CaptionLabel::captionSize() const {

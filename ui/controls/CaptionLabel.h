@@ -20,11 +20,15 @@ public:
     CaptionLabel(const QString& caption, const QFont* font, QWidget* parent);
 
     QString caption() const { return text(); }
-    // Setting the caption it already has does nothing: no resize, no repaint.
+    // Setting the caption it already has does nothing: no resize, no repaint, no signal.
     void setCaption(const QString& caption);
 
     // The size the caption takes in the current font; an empty caption measures as one space.
     QSize captionSize() const;
+
+Q_SIGNALS:
+    // The caption has changed; its accessible name is the new one.
+    void captionChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

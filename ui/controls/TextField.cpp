@@ -3,11 +3,15 @@
 
 #include "ui/controls/TextField.h"
 
+#include "ui/controls/AccessibleRole.h"
 #include "ui/controls/DesignFont.h"
+#include "ui/controls/FieldAccessible.h"
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QPainter>
+#include <utility>
 
 namespace zorvil::ui {
 
@@ -19,9 +23,24 @@ bool IsWindowDeactivation(Qt::FocusReason reason) {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
 
+// Sets the flag for as long as it lives.
+class Raised {
+public:
+    explicit Raised(bool& flag) : flag_(flag), was_(std::exchange(flag, true)) {}
+    ~Raised() { flag_ = was_; }
+    Raised(const Raised&) = delete;
+    Raised& operator=(const Raised&) = delete;
+
+private:
+    bool& flag_;
+    bool was_;
+};
+
 } // namespace
 
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {
+    GiveAccessibleInterface<TextField, FieldAccessible>();
+    UseAccessibleEventPolicies();
     setFixedHeight(heightForFont(font()));
 }
 
@@ -62,13 +81,37 @@ void TextField::setCaret(const Caret& caret) {
         setSelection(caret.selectionStart, caret.selectionLength);
 }
 
+QRect TextField::characterRect(int offset) const {
+    const QString shown = text();
+    if (offset < 0 || offset >= shown.size())
+        return {};
+    // Measured from the caret, which Qt places with the text's margins and scrolling.
+    const QFontMetrics metrics(font());
+    const int caretX = cursorRect().center().x();
+    const int x = caretX + metrics.horizontalAdvance(shown.left(offset)) -
+                  metrics.horizontalAdvance(shown.left(cursorPosition()));
+    const QRect drawn(x, cursorRect().top(), metrics.horizontalAdvance(shown.mid(offset, 1)),
+                      metrics.height());
+    return {mapToGlobal(drawn.topLeft()), drawn.size()};
+}
+
 void TextField::focusOutEvent(QFocusEvent* event) {
+    const Raised moving(focusMoving_);
     lostFocusWithWindow_ = IsWindowDeactivation(event->reason());
     caretAtFocusLoss_ = caret();
     QLineEdit::focusOutEvent(event);
 }
 
+void TextField::keyPressEvent(QKeyEvent* event) {
+    {
+        const Raised handling(handlingKey_);
+        QLineEdit::keyPressEvent(event);
+    }
+    FieldAccessible::tellKeyHandled(this);
+}
+
 void TextField::focusInEvent(QFocusEvent* event) {
+    const Raised moving(focusMoving_);
     const bool restore = lostFocusWithWindow_ && event->reason() != Qt::MouseFocusReason;
     lostFocusWithWindow_ = false;
     QLineEdit::focusInEvent(event);

@@ -14,6 +14,8 @@ namespace zorvil::ui {
 // opening) selects its whole text, so that typing replaces it; a click only places the caret.
 // A field that lost the focus only because its window was deactivated (another window, an error
 // box) gets it back exactly as it was, caret and selection, so the operator can go on typing.
+//
+// Screen readers read it through FieldAccessible.
 class TextField : public QLineEdit {
     Q_OBJECT
 public:
@@ -35,14 +37,25 @@ public:
     // Puts the caret and the selection back as they were, the caret at the same end.
     void setCaret(const Caret& caret);
 
+    // Where the character at the offset is drawn, in screen coordinates; empty past the text.
+    QRect characterRect(int offset) const;
+
+    // While the field takes or loses the focus, and while it handles a key: what it changes
+    // meanwhile is told to screen readers as FieldAccessible says.
+    bool isTakingOrLosingFocus() const { return focusMoving_; }
+    bool isHandlingKey() const { return handlingKey_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     bool lostFocusWithWindow_ = false;
+    bool focusMoving_ = false;
+    bool handlingKey_ = false;
     Caret caretAtFocusLoss_;
 };
 
