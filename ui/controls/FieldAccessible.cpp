@@ -3,8 +3,7 @@
 
 #include "ui/controls/FieldAccessible.h"
 
-#include "ui/controls/TextField.h"
-
+#include <QLineEdit>
 #include <algorithm>
 #include <utility>
 
@@ -32,8 +31,12 @@ FieldAccessible::FieldAccessible(QWidget* field)
     addControllingSignal(QStringLiteral("returnPressed()"));
 }
 
-TextField* FieldAccessible::field() const {
-    return static_cast<TextField*>(widget());
+QLineEdit* FieldAccessible::field() const {
+    return static_cast<QLineEdit*>(widget());
+}
+
+const AccessibleFieldState& FieldAccessible::fieldState() const {
+    return *dynamic_cast<const AccessibleFieldState*>(widget());
 }
 
 QString FieldAccessible::text(QAccessible::Text kind) const {
@@ -131,7 +134,7 @@ int FieldAccessible::characterCount() const {
 }
 
 QRect FieldAccessible::characterRect(int offset) const {
-    return field()->characterRect(offset);
+    return fieldState().characterRect(offset);
 }
 
 int FieldAccessible::offsetAtPoint(const QPoint& point) const {
@@ -164,12 +167,12 @@ void FieldAccessible::replaceText(int startOffset, int endOffset, const QString&
 }
 
 void FieldAccessible::tellOf(QAccessibleEvent& event, const Tell& tell) {
-    if (field()->isHandlingKey() &&
+    if (fieldState().isHandlingKey() &&
         (IsTextChange(event.type()) || IsCaretOrSelection(event.type()))) {
         kept_.append(keep(event));
         return;
     }
-    if (field()->isTakingOrLosingFocus() && IsCaretOrSelection(event.type()))
+    if (fieldState().isTakingOrLosingFocus() && IsCaretOrSelection(event.type()))
         return;
     tell(event);
 }
@@ -213,7 +216,7 @@ FieldAccessible::Kept FieldAccessible::keep(const QAccessibleEvent& event) {
     return kept;
 }
 
-void FieldAccessible::tellKeyHandled(TextField* field) {
+void FieldAccessible::tellKeyHandled(QLineEdit* field) {
     if (!QAccessible::isActive()) // nothing is told, nor kept
         return;
     auto* self = dynamic_cast<FieldAccessible*>(QAccessible::queryAccessibleInterface(field));

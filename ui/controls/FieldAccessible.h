@@ -8,9 +8,24 @@
 #include <QAccessibleWidget>
 #include <QList>
 
+class QLineEdit;
+
 namespace zorvil::ui {
 
-class TextField;
+// What a field says of itself to its accessible interface, beyond a line edit's text, caret and
+// selection.
+class AccessibleFieldState {
+public:
+    // While the field takes or loses the focus, and while it handles a key: what it changes
+    // meanwhile is told to screen readers as FieldAccessible says.
+    virtual bool isTakingOrLosingFocus() const = 0;
+    virtual bool isHandlingKey() const = 0;
+    // Where the character at the offset is drawn, in screen coordinates; empty past the text.
+    virtual QRect characterRect(int offset) const = 0;
+
+protected:
+    ~AccessibleFieldState() = default;
+};
 
 // What a screen reader finds in a field: editable text, its caret and selection, and one run of
 // text attributes over the whole text. Qt's own interface for line edits (6.4) reports the run at
@@ -34,10 +49,11 @@ class FieldAccessible : public QAccessibleWidget,
                         public QAccessibleEditableTextInterface,
                         public AccessibleEventPolicy {
 public:
+    // The field is a line edit that is an AccessibleFieldState too.
     explicit FieldAccessible(QWidget* field);
 
     // Tells what the field's key changed, now that it is handled.
-    static void tellKeyHandled(TextField* field);
+    static void tellKeyHandled(QLineEdit* field);
 
     QString text(QAccessible::Text kind) const override;
     void setText(QAccessible::Text kind, const QString& text) override;
@@ -86,7 +102,8 @@ private:
     static Kept keep(const QAccessibleEvent& event);
     void tellKept(const Tell& tell);
 
-    TextField* field() const;
+    QLineEdit* field() const;
+    const AccessibleFieldState& fieldState() const;
 
     QList<Kept> kept_;
 };

@@ -5,7 +5,6 @@
 
 #include "ui/controls/AccessibleRole.h"
 #include "ui/controls/DesignFont.h"
-#include "ui/controls/FieldAccessible.h"
 
 #include <QEvent>
 #include <QFocusEvent>

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "ui/controls/FieldAccessible.h"
+
 #include <QLineEdit>
 
 namespace zorvil::ui {
@@ -16,7 +18,7 @@ namespace zorvil::ui {
 // box) gets it back exactly as it was, caret and selection, so the operator can go on typing.
 //
 // Screen readers read it through FieldAccessible.
-class TextField : public QLineEdit {
+class TextField : public QLineEdit, public AccessibleFieldState {
     Q_OBJECT
 public:
     explicit TextField(QWidget* parent = nullptr);
@@ -37,13 +39,10 @@ public:
     // Puts the caret and the selection back as they were, the caret at the same end.
     void setCaret(const Caret& caret);
 
-    // Where the character at the offset is drawn, in screen coordinates; empty past the text.
-    QRect characterRect(int offset) const;
-
-    // While the field takes or loses the focus, and while it handles a key: what it changes
-    // meanwhile is told to screen readers as FieldAccessible says.
-    bool isTakingOrLosingFocus() const { return focusMoving_; }
-    bool isHandlingKey() const { return handlingKey_; }
+    // AccessibleFieldState
+    QRect characterRect(int offset) const override;
+    bool isTakingOrLosingFocus() const override { return focusMoving_; }
+    bool isHandlingKey() const override { return handlingKey_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
