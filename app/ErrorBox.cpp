@@ -35,6 +35,17 @@ bool IsOperatorInput(QEvent::Type type) {
     }
 }
 
+void ShowMessageBox(QWidget* owner, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText); // the message repeats what the operator typed
+    // Emitted before the box hides, whichever key or click pressed OK.
+    QObject::connect(&box, &QMessageBox::buttonClicked, &box,
+                     [&box] { ui::TheWindowSystem().unmapAtOnce(&box); });
+    // It must reach the operator whatever the window manager does.
+    ui::TheWindowSystem().watchModal(&box);
+    box.exec();
+}
+
 } // namespace
 
 QString ErrorBoxText(const QString& message) {
@@ -75,15 +86,11 @@ void ErrorBox::showPending() {
         // so that it stays in front of that window; and that window is active again after OK,
         // whichever window the window manager would fall back to.
         const QPointer<QWidget> owner = ui::CurrentWindow();
-        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
-                        ErrorBoxText(message), QMessageBox::Ok, owner);
-        box.setTextFormat(Qt::PlainText); // the message repeats what the operator typed
-        // Emitted before the box hides, whichever key or click pressed OK.
-        QObject::connect(&box, &QMessageBox::buttonClicked, &box,
-                         [&box] { ui::TheWindowSystem().unmapAtOnce(&box); });
-        // It must reach the operator whatever the window manager does.
-        ui::TheWindowSystem().watchModal(&box);
-        box.exec();
+        const QString title = QCoreApplication::applicationName();
+        const QString text = ErrorBoxText(message);
+        // The window system's own box where it has one (Windows' message box), else Qt's.
+        if (!ui::TheWindowSystem().showErrorBox(owner, title, text))
+            ShowMessageBox(owner, title, text);
         if (owner && owner->isVisible())
             ui::Activate(owner);
     }

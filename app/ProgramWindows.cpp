@@ -10,6 +10,7 @@
 #include "ui/Unit3.h"
 #include "ui/controls/Activation.h"
 #include "ui/controls/DesignFont.h"
+#include "ui/controls/WindowSystemBackEnd.h"
 
 #include <QApplication>
 
@@ -29,8 +30,12 @@ ProgramWindows::ProgramWindows() {
     // Closing a side window only hides it; closing the main window ends the program.
     form2_->setAttribute(Qt::WA_QuitOnClose, false);
     form3_->setAttribute(Qt::WA_QuitOnClose, false);
-    minimizeTogether_ = std::make_unique<MinimizeTogether>(
-        form1_.get(), QList<QWidget*>{form2_.get(), form3_.get()});
+    // Where the window system's application window owns the windows, it minimizes them with the
+    // main window; elsewhere the program does.
+    if (!ui::TheWindowSystem().ownByApplicationWindow(form1_.get())) {
+        minimizeTogether_ = std::make_unique<MinimizeTogether>(
+            form1_.get(), QList<QWidget*>{form2_.get(), form3_.get()});
+    }
     new WindowSwitcher({form1_.get(), form3_.get(), form2_.get()}); // the main window owns it
 }
 

@@ -6,7 +6,6 @@
 #include "ui/controls/WindowSystemBackEnd.h"
 
 #include <QWidget>
-#include <QWindow>
 
 namespace zorvil::ui {
 
@@ -21,7 +20,7 @@ void FrameFitting::beforeShow() {
     if (shown_) {
         // Some window managers (kwin, metacity) place a window mapped again by its client area,
         // a frame's height too high; its frame goes where it was.
-        window_->windowHandle()->setFramePosition(hiddenAt_);
+        TheWindowSystem().placeFrame(window_, hiddenAt_, fitted_);
         return;
     }
     shown_ = true;
@@ -36,7 +35,7 @@ void FrameFitting::beforeHide() {
 void FrameFitting::onExposed() {
     if (framed_ || !shown_ || window_->isMaximized() || window_->isFullScreen())
         return;
-    const QMargins frame = window_->windowHandle()->frameMargins();
+    const QMargins frame = TheWindowSystem().frame(window_);
     if (frame.isNull())
         return; // not framed (yet): nothing to take off
     framed_ = true;
@@ -48,7 +47,7 @@ void FrameFitting::fitTo(const QMargins& frame) {
     window_->resize(outerSize_.shrunkBy(frame));
     // A resize alone would have Qt place the client area where it last heard it was, which just
     // after framing may be where the window stood before the window manager framed it.
-    window_->windowHandle()->setFramePosition(position_);
+    TheWindowSystem().placeFrame(window_, position_, frame);
     fitted_ = frame;
 }
 

@@ -21,6 +21,10 @@ void WindowSystem::activate(QWidget* window) {
 
 void WindowSystem::keepOutOfTaskbar(QWidget*) {}
 
+bool WindowSystem::ownByApplicationWindow(QWidget*) {
+    return false;
+}
+
 void WindowSystem::askForFrame(QWidget*) {}
 
 std::optional<QMargins> WindowSystem::expectedFrame(QWidget*) {
@@ -31,9 +35,21 @@ QPoint WindowSystem::framePosition(QWidget* window) {
     return window->frameGeometry().topLeft();
 }
 
+QMargins WindowSystem::frame(QWidget* window) {
+    return window->windowHandle()->frameMargins();
+}
+
+void WindowSystem::placeFrame(QWidget* window, QPoint position, const QMargins&) {
+    window->windowHandle()->setFramePosition(position);
+}
+
 void WindowSystem::watchModal(QWidget*) {}
 
 void WindowSystem::unmapAtOnce(QWidget*) {}
+
+bool WindowSystem::showErrorBox(QWidget*, const QString&, const QString&) {
+    return false;
+}
 
 bool WindowSystem::isMinimized(QWidget* window) {
     return window->isMinimized();

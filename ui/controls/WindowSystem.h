@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class QString;
 class QWidget;
 
 namespace zorvil::ui {
@@ -28,6 +29,15 @@ public:
     // every show of the window.
     virtual void keepOutOfTaskbar(QWidget* window);
 
+    // Where the window system has an application window of the program's own (Windows): a window
+    // that carries the program's single taskbar entry, labelled with the application title, and
+    // owns its windows, each side window from when it is first kept out of the taskbar. Puts the
+    // main window under it too, so that the main window has no entry of its own and minimizing it
+    // minimizes the whole program, which the entry brings back whole; and answers true. False
+    // where there is none: the main window keeps the entry, and the program minimizes the other
+    // windows with it itself.
+    virtual bool ownByApplicationWindow(QWidget* mainWindow);
+
     // Asks now for the frame the window manager will put around the window, so that the answer
     // is in by the time the window is first shown.
     virtual void askForFrame(QWidget* window);
@@ -37,12 +47,24 @@ public:
     // Where the window's frame stands on the screen, as the window system has it (Qt's own
     // notion may lag behind what some window managers did).
     virtual QPoint framePosition(QWidget* window);
+    // The frame around a window that has been framed, as the window system measures the window's
+    // outer rectangle; and a window with that frame moved so that the frame's outer corner is at a
+    // screen position, one that framePosition gives among them.
+    virtual QMargins frame(QWidget* window);
+    virtual void placeFrame(QWidget* window, QPoint position, const QMargins& frame);
 
     // Sees to it that a modal box being opened reaches the screen and the keyboard, even where
     // the window manager fails to show it or to give it the keyboard.
     virtual void watchModal(QWidget* box);
     // Takes an answered modal box off the screen at once, ahead of Qt closing it.
     virtual void unmapAtOnce(QWidget* box);
+
+    // Shows a text in the window system's own modal error box, where it has one (Windows): titled
+    // as given, with the error icon and one OK button, in front of the owner (where there is one).
+    // While it is up, none of the program's windows takes input, and they go on repainting. Returns
+    // true once it has been answered, with the owner active again; false at once where there is no
+    // such box.
+    virtual bool showErrorBox(QWidget* owner, const QString& title, const QString& text);
 
     // For minimizing the program's windows with its main window: whether a window is minimized as
     // the window system has it (Qt takes a window it asked to minimize as minimized); the windows
