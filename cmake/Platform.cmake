@@ -20,6 +20,15 @@ else()
     set(ZORVIL_X11_AND_WAYLAND_PLATFORMS OFF)
 endif()
 
+# On Windows the window layer talks to Windows itself (user32) for what Qt does not offer: the
+# application window that owns the program's windows, the frame metrics, the message box.
+# Zorvil::windows is that library.
+if(WIN32)
+    add_library(Zorvil::windows INTERFACE IMPORTED)
+    target_link_libraries(Zorvil::windows INTERFACE user32)
+    target_compile_definitions(Zorvil::windows INTERFACE ZORVIL_HAVE_WINDOWS)
+endif()
+
 if(ZORVIL_X11_AND_WAYLAND_PLATFORMS)
     find_library(ZORVIL_XCB_LIBRARY xcb)
     find_path(ZORVIL_XCB_INCLUDE_DIR xcb/xcb.h)

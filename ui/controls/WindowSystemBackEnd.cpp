@@ -13,6 +13,9 @@
 #if defined(ZORVIL_HAVE_WAYLAND)
 #include "ui/controls/WaylandWindowSystem.h"
 #endif
+#if defined(ZORVIL_HAVE_WINDOWS)
+#include "ui/controls/WindowsWindowSystem.h"
+#endif
 
 namespace zorvil::ui {
 
@@ -28,6 +31,10 @@ std::unique_ptr<WindowSystem> BackEndFor(const QString& platform) {
 #if defined(ZORVIL_HAVE_WAYLAND)
     if (platform.startsWith(QLatin1String("wayland")))
         return std::make_unique<WaylandWindowSystem>();
+#endif
+#if defined(ZORVIL_HAVE_WINDOWS)
+    if (platform == QLatin1String("windows"))
+        return std::make_unique<WindowsWindowSystem>();
 #endif
     (void)platform;
     return std::make_unique<WindowSystem>();

@@ -8,7 +8,7 @@
 namespace zorvil::ui {
 
 // The window system's back end for the platform the application runs on, chosen on first use:
-// X11, Wayland, or none where the platform has no notion of what the window layer asks.
+// X11, Wayland, Windows, or none where the platform has no notion of what the window layer asks.
 WindowSystem& TheWindowSystem();
 
 } // namespace zorvil::ui
