@@ -4,17 +4,24 @@
 # The installed Windows program, from outside, on Wine's own window system in the X session this
 # runs in (tests/x11/with-xsession.sh): it starts with no platform named, the cells' texts are
 # drawn legibly, a typed score reaches its row's total, a text that is not a number brings up
-# the error box titled "Zorvil", and the results button opens the results window. What the X
-# desktop sees of the windows' taskbar entries is printed, not checked.
-#   check-program.sh BUILD_DIR SCRATCH_DIR
+# Windows' own message box titled "Zorvil" in front of the score sheet, with no input reaching the
+# program's windows while it is up and the typing going on in the same cell after OK, and the
+# results button opens the results window. Then the program's one taskbar entry, labelled
+# "Zorvil", each window's outer rectangle where its design puts it, minimizing the score sheet
+# taking every window off the screen, which the taskbar entry brings back with the score sheet
+# active, and the taskbar entry's Close ending the program. What Windows itself says of the
+# windows comes from window-report.exe, run beside the program; what the X desktop sees, from the
+# X server.
+#   check-program.sh BUILD_DIR SCRATCH_DIR WINDOW_REPORT_EXE
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/wine-env.sh"
 source "$here/../support/require-tools.sh"
-require_tools xdotool xclip xprop import convert
+require_tools xdotool xclip xprop xwininfo import convert
 
 build="$1"
 scratch="$2"
+window_report="$3"
 rm -rf "$scratch"
 mkdir -p "$scratch/prefix"
 # As it is installed: Zorvil.exe finds its DLLs and plugins beside it, and nothing else.
@@ -24,23 +31,60 @@ export WINEPREFIX="$scratch/prefix"
 make_wine_prefix "$WINEPREFIX"
 trap 'stop_wine_server; rm -rf "$WINEPREFIX"' EXIT
 
+# A failed check is reported and the next one made, as far as it can be made without the failed
+# one; the script fails at the end if any did. fail stops at once.
+failures=0
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+check_failed() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+# Reports a pass for the checks since the last one, unless one of them failed.
+passed_failures=0
+passed() {
+    [ "$failures" -eq "$passed_failures" ] && echo "PASS: $*"
+    passed_failures=$failures
+}
 
-# Prints the X window with the given title, once it is on screen.
+# Waits up to ten seconds for a command to succeed.
+eventually() {
+    for _ in $(seq 50); do
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# Prints the X window with the given title, once it is on screen; the largest where there are
+# several.
 window_named() {
-    local window
+    local window best area largest
     for _ in $(seq 300); do
-        window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
-        if [ -n "$window" ]; then
-            echo "$window"
+        best=""
+        largest=0
+        for window in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+            area=$(xwininfo -id "$window" 2>/dev/null |
+                awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w * h }')
+            if [ "${area:-0}" -gt "$largest" ]; then
+                largest=$area
+                best=$window
+            fi
+        done
+        if [ -n "$best" ]; then
+            echo "$best"
             return 0
         fi
         sleep 0.1
     done
     return 1
+}
+
+# Whether the window with the given title is on the X screen (mapped and viewable).
+on_screen() {
+    [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]
 }
 
 # The text on the clipboard once it is the given one, for up to ten seconds; else what is there.
@@ -62,12 +106,46 @@ field_text() {
     clipboard_once "$4"
 }
 
+# What Windows says of the program's top-level windows, top first, one to a line (see
+# window-report.cpp): window, class, title, owner, state, outer rectangle, separated by tabs.
+windows_report() {
+    "$WINE" "$window_report" list Zorvil.exe 2>/dev/null | tr -d '\r'
+}
+# The report's line of the window with the given title and, where one is given, class; and
+# whether a line's state has the given word.
+window_line() {
+    windows_report | awk -F'\t' -v title="$1" -v class="${2:-}" \
+        '$3 == title && (class == "" || $2 == class) { print; exit }'
+}
+has_state() {
+    [[ ",$(printf '%s' "$1" | cut -f5)," == *",$2,"* ]]
+}
+# The report's line of the program's message box, where one is up. Whatever the error box is, it
+# is the window titled Zorvil that has an owner: whether none is up, and one answered with Return
+# where it is still up after a failed check, so that the checks after it can be made.
+message_box_line() {
+    local line
+    line=$(window_line Zorvil '#32770') && [ -n "$line" ] && has_state "$line" visible &&
+        printf '%s' "$line"
+}
+no_error_box() {
+    [ -z "$(windows_report |
+        awk -F'\t' '$3 == "Zorvil" && $4 != "-" && ("," $5 ",") ~ /,visible,/')" ]
+}
+answer_error_box() {
+    no_error_box && return 0
+    xdotool windowactivate --sync "$(window_named Zorvil)"
+    xdotool key Return
+    eventually no_error_box
+}
+
 # Where the score sheet's cells are, in its client area: stage s (1..10, 11 the total) of row r.
 cell_x() { echo $((152 + 56 * ($1 - 1) + 20)); }
 cell_y() { echo $((104 + 32 * ($1 - 1) + 12)); }
 
 # No platform named: the program picks Windows' own (Wine hands DISPLAY to it all the same).
 "$WINE" "$scratch/Zorvil/Zorvil.exe" >"$scratch/program.log" 2>&1 &
+program=$!
 disown
 main=$(window_named "Зорвиль") || fail "no score sheet window; the program said: $(cat "$scratch/program.log")"
 window_named "Команды" >/dev/null || fail "no teams window"
@@ -91,42 +169,173 @@ total=$(field_text "$main" "$(cell_x 11)" "$(cell_y 1)" 17)
 [ "$total" = 17 ] || fail "row 1's total is '$total' after typing 17 into its first cell"
 echo "PASS: the total follows the typed score"
 
-# A text that is not a number: the error box, titled with the program's title, names it. Ctrl+C
-# copies a Windows message box's title and text.
+# Whether the program's message box is up and names the text, with one button, OK. Windows'
+# message box shows its text in a control of its own, which is read from there: Wine's, unlike
+# Windows', does not copy its title and text with Ctrl+C.
+box_names() {
+    local line expected texts
+    line=$(message_box_line) || return 1
+    expected=$(printf 'Button\tOK\nStatic\t%s' "$1")
+    texts=$("$WINE" "$window_report" texts "$(printf '%s' "$line" | cut -f1)" 2>/dev/null |
+        tr -d '\r' | awk -F'\t' '$2 != ""' | sort)
+    [ "$texts" = "$expected" ] || {
+        echo "the error box shows: $texts" >&2
+        return 1
+    }
+}
+
+# A text that is not a number: Windows' own message box, titled with the program's title, names
+# it, in front of the score sheet, which owns it.
 xdotool mousemove --window "$main" "$(cell_x 2)" "$(cell_y 1)" click 1
 xdotool key ctrl+a
 xdotool type --delay 50 "x"
-box=$(window_named "Zorvil") || fail "no error box titled Zorvil"
-xdotool windowactivate --sync "$box"
-xdotool key ctrl+c
-expected_box_text="---------------------------
-Zorvil
----------------------------
-'x' is not a valid integer value.
----------------------------
-OK   
----------------------------"
-box_text=$(clipboard_once "$expected_box_text")
-[ "$box_text" = "$expected_box_text" ] || fail "the error box reads: $box_text"
+if eventually message_box_line >/dev/null; then
+    box_line=$(message_box_line)
+    owner=$(printf '%s' "$box_line" | cut -f4)
+    [ "$owner" = "Зорвиль" ] || check_failed "the message box is owned by '$owner', not the score sheet"
+else
+    check_failed "no message box (class #32770) titled Zorvil; the program's windows:
+$(windows_report)"
+fi
+
+# While it is up, no window of the program but the box takes input: Windows has them disabled,
+# and a click into another cell and a key typed there do not reach it. The box is the window
+# titled Zorvil that has an owner.
+while IFS=$'\t' read -r _ _ title owner state _; do
+    [ "$title" = Zorvil ] && [ "$owner" != - ] && continue
+    if [[ ",$state," == *,visible,* && ",$state," != *,disabled,* ]]; then
+        check_failed "the window '$title' takes input while the error box is up ($state)"
+    fi
+done < <(windows_report)
+xdotool mousemove --window "$main" "$(cell_x 1)" "$(cell_y 2)" click 1
+xdotool type --delay 50 "7"
+box_names "'x' is not a valid integer value." || check_failed "the error box does not name 'x'"
+# The box has kept the keyboard.
 xdotool key Return
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^Zorvil\$" >/dev/null 2>&1 || break
-    sleep 0.1
-done
-echo "PASS: the error box, titled Zorvil, names the text"
+eventually no_error_box || check_failed "the error box stays up after Return"
+answer_error_box
+passed "the error box, Windows' own, titled Zorvil and owned by the score sheet, names the text"
+
+# After OK the typing goes on in the same cell, after the x: a second box names both.
+sleep 0.5
+xdotool type --delay 50 "z"
+if eventually message_box_line >/dev/null; then
+    box_names "'xz' is not a valid integer value." ||
+        check_failed "the key typed after OK did not land after the x in its cell"
+    xdotool key Return
+    eventually no_error_box || check_failed "the second error box stays up after Return"
+else
+    check_failed "the key typed after OK brought up no message box"
+fi
+answer_error_box
+other=$(field_text "$main" "$(cell_x 1)" "$(cell_y 2)" 0)
+[ "$other" = 0 ] || check_failed "row 2's first cell holds '$other' after a click and a key while the box was up"
+# The cell mended, for what follows.
+xdotool mousemove --window "$main" "$(cell_x 2)" "$(cell_y 1)" click 1
+xdotool key ctrl+a
+xdotool type --delay 50 "0"
+passed "no input reaches the windows while the box is up, and the typing goes on after OK"
 
 # The results button opens the results window.
 xdotool mousemove --window "$main" 456 448 click 1
 window_named "Результатиги" >/dev/null || fail "no results window after the results button"
 echo "PASS: the results window opens"
 
-# What the desktop is told of the program's windows: the windows the window manager manages and
-# those of them kept off the taskbar.
+# One taskbar entry, labelled with the program's title, as Wine shows the windows to X11 (the
+# windows the window manager manages, but those kept off the taskbar) and by Windows' own rule.
 entries=()
+entry_windows=()
 while read -r window; do
     name=$(xdotool getwindowname "$window" 2>/dev/null) || continue
     if ! xprop -id "$window" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_SKIP_TASKBAR; then
         entries+=("$name")
+        entry_windows+=("$window")
     fi
 done < <(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*')
-echo "NOTE: taskbar entries as Wine shows them to X11: ${#entries[@]} (${entries[*]})"
+if [ ${#entries[@]} -eq 1 ] && [ "${entries[0]}" = Zorvil ]; then
+    echo "PASS: one taskbar entry as Wine shows it to X11, labelled Zorvil"
+else
+    check_failed "taskbar entries as Wine shows them to X11: ${#entries[@]} (${entries[*]})"
+fi
+windows_entries=$(windows_report | awk -F'\t' '("," $5 ",") ~ /,taskbar,/ { print $3 }' |
+    paste -sd' ')
+if [ "$windows_entries" = Zorvil ]; then
+    echo "PASS: one taskbar entry by Windows' rule, labelled Zorvil"
+else
+    check_failed "taskbar entries by Windows' rule: $windows_entries"
+fi
+
+# Each window's outer rectangle, as Windows reports it, where its design puts it.
+designs=("Зорвиль 219,199,842,527" "Команды 251,109,330,367" "Результатиги 454,1,425,480")
+misplaced() {
+    local design title outer
+    for design in "${designs[@]}"; do
+        title=${design% *}
+        outer=$(window_line "$title" | cut -f6)
+        [ "$outer" = "${design#* }" ] || echo "'$title' at $outer, not ${design#* }"
+    done
+}
+wrong=$(misplaced)
+[ -z "$wrong" ] || check_failed "the windows' outer rectangles: $wrong"
+passed "each window's outer rectangle is the designed one"
+
+# Minimizing the score sheet takes all three windows off the screen, whether by the command its
+# minimize box sends or by the window manager; the one taskbar entry brings them back where they
+# were, the score sheet active.
+all_off_screen() {
+    ! on_screen Зорвиль && ! on_screen Команды && ! on_screen Результатиги
+}
+all_back_and_main_active() {
+    on_screen Зорвиль && on_screen Команды && on_screen Результатиги &&
+        xprop -root _NET_ACTIVE_WINDOW | grep -q "$(printf "0x%x" "$(window_named Зорвиль)")\$" &&
+        has_state "$(window_line Зорвиль)" foreground
+}
+# After a failed check: the score sheet brought back through its own X window, for the checks
+# after it.
+bring_back_score_sheet() {
+    xdotool windowactivate "$main" 2>/dev/null || true
+    eventually on_screen Зорвиль || true
+}
+for route in "minimize box" "window manager"; do
+    xdotool windowactivate --sync "$(window_named Зорвиль)"
+    if [ "$route" = "minimize box" ]; then
+        "$WINE" "$window_report" minimize "$(window_line Зорвиль | cut -f1)"
+    else
+        xdotool windowminimize "$(window_named Зорвиль)"
+    fi
+    if ! eventually all_off_screen; then
+        check_failed "minimized by its $route, the score sheet leaves windows on screen: $(windows_report)"
+        bring_back_score_sheet
+        continue
+    fi
+    if [ ${#entry_windows[@]} -ne 1 ]; then
+        check_failed "minimized by its $route: no single taskbar entry to bring the windows back"
+        bring_back_score_sheet
+        continue
+    fi
+    xdotool windowactivate "${entry_windows[0]}"
+    eventually all_back_and_main_active ||
+        check_failed "the taskbar entry does not bring the windows back with the score sheet active, after the $route: $(windows_report)"
+    wrong=$(misplaced)
+    [ -z "$wrong" ] || check_failed "brought back after the $route, the windows are not where they were: $wrong"
+    passed "minimized by its $route, the score sheet takes the windows along, and they come back"
+done
+
+# Closing the taskbar entry (its Close, which the taskbar sends as a close box does) closes the
+# score sheet, and with it the program: no window of it is left, and it has ended.
+program_ended() {
+    [ -z "$(windows_report)" ] && ! ps -o stat= -p "$program" | grep -qv Z
+}
+application_window=$(windows_report | awk -F'\t' '$3 == "Zorvil" && $4 == "-" { print $1; exit }')
+if [ -z "$application_window" ]; then
+    check_failed "no window titled Zorvil and owned by none, to close the program through"
+else
+    "$WINE" "$window_report" close "$application_window"
+    if eventually program_ended; then
+        passed "closed through its taskbar entry, the program ends"
+    else
+        check_failed "closed through its taskbar entry, the program goes on: $(windows_report)"
+    fi
+fi
+
+[ "$failures" -eq 0 ] || fail "$failures checks failed"
