@@ -321,6 +321,20 @@ for route in "minimize box" "window manager"; do
     passed "minimized by its $route, the score sheet takes the windows along, and they come back"
 done
 
+# The results window closed by its close box and opened again by the results button opens where
+# it stood.
+results_closed() {
+    ! on_screen Результатиги
+}
+"$WINE" "$window_report" close "$(window_line Результатиги | cut -f1)"
+eventually results_closed || check_failed "the results window stays up after its Close"
+xdotool windowactivate --sync "$(window_named Зорвиль)"
+xdotool mousemove --window "$(window_named Зорвиль)" 456 448 click 1
+window_named "Результатиги" >/dev/null || fail "no results window after the results button again"
+wrong=$(misplaced)
+[ -z "$wrong" ] || check_failed "opened again, the results window is not where it stood: $wrong"
+passed "closed and opened again, the results window opens where it stood"
+
 # Closing the taskbar entry (its Close, which the taskbar sends as a close box does) closes the
 # score sheet, and with it the program: no window of it is left, and it has ended.
 program_ended() {

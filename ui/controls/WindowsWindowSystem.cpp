@@ -232,6 +232,12 @@ std::optional<QMargins> WindowsWindowSystem::expectedFrame(QWidget* window) {
     return frame(window);
 }
 
+QPoint WindowsWindowSystem::framePosition(QWidget* window) {
+    // The corner of the rectangle Windows reports, as placeFrame takes it.
+    const QMargins margins = frame(window);
+    return window->geometry().topLeft() - QPoint(margins.left(), margins.top());
+}
+
 QMargins WindowsWindowSystem::frame(QWidget* window) {
     // Windows' own metrics for a window of this style at its resolution: the rectangle it reports
     // for the window, resize borders included, around the client area. Qt's own frame margins

@@ -27,6 +27,7 @@ public:
     void keepOutOfTaskbar(QWidget* window) override;
     bool ownByApplicationWindow(QWidget* mainWindow) override;
     std::optional<QMargins> expectedFrame(QWidget* window) override;
+    QPoint framePosition(QWidget* window) override;
     QMargins frame(QWidget* window) override;
     void placeFrame(QWidget* window, QPoint position, const QMargins& frame) override;
     bool showErrorBox(QWidget* owner, const QString& title, const QString& text) override;
