@@ -3,7 +3,6 @@
 
 #include "ui/controls/WindowsWindowSystem.h"
 
-#include "ui/controls/Activation.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -176,8 +175,10 @@ private:
                 if (minimized_)
                     return;
                 QWidget* target = window && window->isVisible() ? window.data() : frontWindow();
-                if (target && GetActiveWindow() != Handle(target))
-                    Activate(target);
+                if (target && GetActiveWindow() != Handle(target)) {
+                    target->raise();
+                    target->activateWindow();
+                }
             },
             Qt::QueuedConnection);
     }
