@@ -109,19 +109,27 @@ bool WaylandWindowSystem::offersActivation() {
 }
 
 void WaylandWindowSystem::activate(QWidget* window) {
-    // Has the keyboard: the compositor may still call a window active that has just lost it.
     QWindow* handle = window->windowHandle();
-    if (!wayland::Display() || !handle || QGuiApplication::focusWindow() == handle) {
+    if (!wayland::Display() || !handle) {
         WindowSystem::activate(window);
         return;
     }
     if (offersActivation()) {
+        // Asked even of a window Qt has focused: Qt moves its focus window only once the
+        // compositor has answered a round trip after moving the keyboard, and a key the compositor
+        // sends meanwhile (the first one typed into a window that has just opened, while the
+        // compositor is busy) is handled with the focus window still the one the keyboard left.
         // Qt's own request takes the serial of the last input it has handled, which the
         // compositor may no longer take (mutter), and is asked from the window Qt has focused,
-        // which an earlier request may just have left.
+        // which the keyboard or an earlier request may just have left.
         auto* seat = static_cast<wl_proxy*>(Native()->nativeResourceForIntegration("wl_seat"));
         if (!wayland::ActivateWithToken(seat, Surface(handle)))
             WindowSystem::activate(window);
+        return;
+    }
+    // Has the keyboard: the compositor may still call a window active that has just lost it.
+    if (QGuiApplication::focusWindow() == handle) {
+        WindowSystem::activate(window);
         return;
     }
     // A window being mapped gets the keyboard as it maps; one with a parent of its own (a box)
