@@ -7,8 +7,7 @@
 // The key typed right after the box is answered lands in the cell, as it does on X11.
 
 #include "app/ApplicationTitle.h"
-#include "app/ErrorBox.h"
-#include "app/ProgramWindows.h"
+#include "tests/support/StartedProgram.h"
 #include "tests/support/x11/RealKeys.h"
 #include "ui/Unit1.h"
 #include "ui/controls/TextField.h"
@@ -25,12 +24,6 @@ namespace {
 
 constexpr int kTimeout = 5000;
 
-// The windows as the program has them while its event loop runs.
-struct Program {
-    app::ErrorBox errorBox;
-    app::ProgramWindows windows;
-};
-
 } // namespace
 
 class TestWaylandErrorBox : public QObject {
@@ -45,7 +38,7 @@ private Q_SLOTS:
     void keyTypedRightAfterAnsweringLandsInCell();
 
 private:
-    std::unique_ptr<Program> program_;
+    std::unique_ptr<StartedProgram> program_;
 };
 
 void TestWaylandErrorBox::initTestCase() {
@@ -55,8 +48,7 @@ void TestWaylandErrorBox::initTestCase() {
 }
 
 void TestWaylandErrorBox::init() {
-    program_ = std::make_unique<Program>();
-    program_->windows.showMainWindow();
+    program_ = std::make_unique<StartedProgram>(StartedProgram::Failures::ShownInErrorBox);
     // Weston gives the keyboard to the window it maps last, the main window. (Qt's Wayland
     // platform does not claim window activation, so qWaitForWindowActive would not wait for it.)
     QTRY_VERIFY_WITH_TIMEOUT(ui::Form1->isActiveWindow(), kTimeout);

@@ -11,8 +11,7 @@
 // it afresh.
 
 #include "app/ApplicationTitle.h"
-#include "app/ErrorBox.h"
-#include "app/ProgramWindows.h"
+#include "tests/support/StartedProgram.h"
 #include "tests/support/x11/RealKeys.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -33,12 +32,6 @@ using namespace zorvil::testing;
 namespace {
 
 constexpr int kTimeout = 5000;
-
-// The windows as the program has them while its event loop runs.
-struct Program {
-    app::ErrorBox errorBox;
-    app::ProgramWindows windows;
-};
 
 // The compositor of the test's Wayland session (tests/x11/with-wayland.sh).
 bool CompositorIsMutter() {
@@ -86,7 +79,7 @@ private Q_SLOTS:
     void theKeysTakeTheKeyboardOnFromTheResultsWindow();
 
 private:
-    std::unique_ptr<Program> program_;
+    std::unique_ptr<StartedProgram> program_;
 };
 
 void TestWaylandKeyboardRoute::initTestCase() {
@@ -97,8 +90,7 @@ void TestWaylandKeyboardRoute::initTestCase() {
 }
 
 void TestWaylandKeyboardRoute::init() {
-    program_ = std::make_unique<Program>();
-    program_->windows.showMainWindow();
+    program_ = std::make_unique<StartedProgram>(StartedProgram::Failures::ShownInErrorBox);
     // The compositor gives the keyboard to the window it maps last, the main window.
     QTRY_VERIFY_WITH_TIMEOUT(ui::Form1->isActiveWindow(), kTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), ui::Form1->cellField(1, 1), kTimeout);
