@@ -20,10 +20,14 @@ void Area::unite(const Area& other) {
 }
 
 ScreenCopy::Image ScreenCopy::Read(x11::XConnection& x, const Area& area) {
+    // Only the planes of the screen's depth: a compositing window manager leaves whatever alpha
+    // it drew with in the padding byte of a 24-bit screen's pixels, which shows nothing.
+    const std::uint32_t planes =
+        x.screen().root_depth >= 32 ? ~0u : (1u << x.screen().root_depth) - 1;
     const auto cookie = xcb_get_image(
         x.connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, x.root(), static_cast<std::int16_t>(area.left),
         static_cast<std::int16_t>(area.top), static_cast<std::uint16_t>(area.width()),
-        static_cast<std::uint16_t>(area.height()), ~0u);
+        static_cast<std::uint16_t>(area.height()), planes);
     Image image(xcb_get_image_reply(x.connection(), cookie, nullptr));
     if (!image)
         Fail("cannot read the screen");
@@ -53,6 +57,20 @@ bool ScreenCopy::update(const Area& area, const xcb_get_image_reply_t& image) {
         }
     }
     return changed;
+}
+
+Area ScreenCopy::differenceFrom(const ScreenCopy& other) const {
+    Area found{width_, height_, 0, 0};
+    if (pixels_.size() != other.pixels_.size() || pixels_.empty())
+        return pixels_ == other.pixels_ ? Area{0, 0, 0, 0} : Area{0, 0, width_, height_};
+    const std::size_t pixelBytes = pixels_.size() / static_cast<std::size_t>(width_ * height_);
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            const std::size_t at = pixelBytes * static_cast<std::size_t>(y * width_ + x);
+            if (pixels_.compare(at, pixelBytes, other.pixels_, at, pixelBytes) != 0)
+                found.unite({x, y, x + 1, y + 1});
+        }
+    return found.width() > 0 ? found : Area{0, 0, 0, 0};
 }
 
 } // namespace zorvil::bench

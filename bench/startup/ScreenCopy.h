@@ -41,6 +41,8 @@ public:
     bool update(const Area& area, const xcb_get_image_reply_t& image);
 
     bool operator==(const ScreenCopy& other) const = default;
+    // The smallest area holding every pixel that differs from other's; empty if none does.
+    Area differenceFrom(const ScreenCopy& other) const;
 
 private:
     int width_;

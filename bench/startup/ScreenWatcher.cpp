@@ -52,7 +52,11 @@ void ScreenWatcher::waitForBaseline(Clock::duration quiet) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    Fail("the screen did not return to its empty state");
+    std::lock_guard lock(mutex_);
+    const Area differing = current_->differenceFrom(*baseline_);
+    Fail("the screen did not return to its empty state (it differs in " +
+         std::to_string(differing.width()) + "x" + std::to_string(differing.height()) + "+" +
+         std::to_string(differing.left) + "+" + std::to_string(differing.top) + ")");
 }
 
 void ScreenWatcher::waitForQuiet(Clock::duration quiet) {

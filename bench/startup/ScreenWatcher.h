@@ -67,8 +67,7 @@ private:
     void checkCopyIfAsked(x11::XConnection& x, const Area& screen);
     // Reads the area back and compares it with the copy; a change is dated to when, and counted
     // as one of the screen's changes unless only the copy is being checked.
-    void read(x11::XConnection& x, const Area& area, Clock::time_point when,
-              bool record = true);
+    void read(x11::XConnection& x, const Area& area, Clock::time_point when, bool record = true);
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;

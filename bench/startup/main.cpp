@@ -57,6 +57,12 @@ int main(int argc, char** argv) {
         for (int turn = 0; turn < kContenderCount; ++turn) {
             const auto contender = static_cast<Contender>((number + turn) % kContenderCount);
             round[contender] = Run(files[contender], screen, windows, options);
+            if (number == 0 && turn == 0) {
+                // mutter paints the desktop's background only once a first window has come and
+                // gone: the empty screen each run starts from is the one after that.
+                screen.waitForQuiet(std::chrono::seconds(1));
+                screen.takeBaseline();
+            }
             readMs += screen.meanReadMilliseconds();
             reads += screen.reads();
             ++runs;
