@@ -3,7 +3,6 @@
 
 #include "ui/controls/WindowsWindowSystem.h"
 
-
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCloseEvent>
