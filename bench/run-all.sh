@@ -5,7 +5,8 @@
 #   bench_core       the score logic (Google Benchmark);
 #   bench_typing     keystrokes and the results command inside the program's windows (offscreen);
 #   startup.sh       the program's start-up against the same windows in plain Qt and a bare Qt
-#                    window, in a private X session;
+#                    window, in a private X session under each of openbox, mutter, kwin and
+#                    xfwm4;
 #   orca-latency.sh  a key typed into a score cell to its total spoken by Orca, in a private
 #                    session with Orca.
 #

@@ -18,6 +18,11 @@ inline constexpr int kWindowManagerTimeout = 5000;
 
 xcb_window_t XId(const QWidget* window);
 
+// Waits until the window is in front (ProgramUnderWindowManager::isInFront), and fails with what
+// is in front instead.
+#define ZORVIL_TRY_VERIFY_IN_FRONT(window)                                                         \
+    QTRY_VERIFY2_WITH_TIMEOUT(isInFront(window), qPrintable(describeFront()), kWindowManagerTimeout)
+
 // The base of the tests of the program's windows in this process under a real X server and
 // window manager: before each test the program is made as at start-up, with its error box, and
 // every modal box is answered once the window manager has made it active, so that no test can

@@ -116,7 +116,7 @@ void TestTypingAcrossWindows::invalidCellShowsErrorBoxAndTypingGoesOn() {
     QCOMPARE(box.buttonCount, 1);
 
     // Back in the same cell as the operator left it.
-    QTRY_VERIFY_WITH_TIMEOUT(isInFront(form1), kWindowManagerTimeout);
+    ZORVIL_TRY_VERIFY_IN_FRONT(form1);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), cell, kWindowManagerTimeout);
     QCOMPARE(cell->text(), typed);
     QVERIFY(!cell->hasSelectedText());

@@ -80,8 +80,7 @@ private Q_SLOTS:
         const QList<xcb_window_t> expected = {XId(ui::Form3), XId(ui::Form1), XId(ui::Form2), box};
         QCOMPARE(stackingWithBox, expected);
 
-        QTRY_VERIFY2_WITH_TIMEOUT(isInFront(ui::Form2), qPrintable(describeFront()),
-                                  kWindowManagerTimeout);
+        ZORVIL_TRY_VERIFY_IN_FRONT(ui::Form2);
         QCOMPARE(ui::Form2->nameLabel(1)->caption(), QStringLiteral("Label6"));
     }
 

@@ -103,7 +103,7 @@ void TestWindows::resultsWindowComesToFrontOnlyWhenItOpens() {
     TypeOver(form1->cellField(3, 1), QStringLiteral("7"));
 
     pressResults();
-    QTRY_VERIFY_WITH_TIMEOUT(isInFront(form2), kWindowManagerTimeout);
+    ZORVIL_TRY_VERIFY_IN_FRONT(form2);
     QCOMPARE(form2->nameLabel(1)->caption(), QStringLiteral("Орлы"));
     QCOMPARE(form2->pointsLabel(1)->caption(), QStringLiteral("7"));
     QCOMPARE(form2->pointsLabel(2)->caption(), QStringLiteral("0"));
@@ -117,7 +117,7 @@ void TestWindows::resultsWindowComesToFrontOnlyWhenItOpens() {
     QCOMPARE(form2->nameLabel(2)->caption(), QStringLiteral("Орлы"));
     settle();
     QVERIFY(form2->isVisible());
-    QVERIFY(isInFront(form1));
+    QVERIFY2(isInFront(form1), qPrintable(describeFront()));
     QVERIFY(x_.isStackedAbove(XId(form1), XId(form2)));
     QVERIFY(answerer_->seen().isEmpty());
 }
@@ -126,7 +126,7 @@ void TestWindows::closedResultsWindowOpensAgain() {
     ui::TForm2* form2 = ui::Form2;
 
     pressResults();
-    QTRY_VERIFY_WITH_TIMEOUT(isInFront(form2), kWindowManagerTimeout);
+    ZORVIL_TRY_VERIFY_IN_FRONT(form2);
     x_.requestClose(XId(form2));
     QTRY_VERIFY_WITH_TIMEOUT(!form2->isVisible(), kWindowManagerTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(!x_.clientList().contains(XId(form2)), kWindowManagerTimeout);
@@ -134,7 +134,7 @@ void TestWindows::closedResultsWindowOpensAgain() {
     QTRY_VERIFY_WITH_TIMEOUT(ui::Form1->isActiveWindow(), kWindowManagerTimeout);
 
     pressResults();
-    QTRY_VERIFY_WITH_TIMEOUT(isInFront(form2), kWindowManagerTimeout);
+    ZORVIL_TRY_VERIFY_IN_FRONT(form2);
     QTRY_COMPARE_WITH_TIMEOUT(x_.frameGeometry(XId(form2)), QRect(454, 1, 425, 480),
                               kWindowManagerTimeout);
 }
@@ -153,7 +153,7 @@ void TestWindows::minimizingMainWindowTakesOpenSideWindows() {
     ui::TForm3* form3 = ui::Form3;
     if (resultsOpen) {
         pressResults();
-        QTRY_VERIFY_WITH_TIMEOUT(isInFront(form2), kWindowManagerTimeout);
+        ZORVIL_TRY_VERIFY_IN_FRONT(form2);
         QVERIFY(bringToFront(form1));
     }
     QList<QWidget*> open = {form3};
@@ -175,7 +175,8 @@ void TestWindows::minimizingMainWindowTakesOpenSideWindows() {
                      kWindowManagerTimeout),
                  qPrintable(describeFront()));
         if (window->isVisible()) {
-            QVERIFY(window->isMinimized());
+            // Qt hears of the state from its own connection, after the test's.
+            QTRY_VERIFY_WITH_TIMEOUT(window->isMinimized(), kWindowManagerTimeout);
             QVERIFY(x_.hasNetWmState(XId(window), "_NET_WM_STATE_HIDDEN"));
         }
     }
@@ -208,7 +209,7 @@ void TestWindows::sideWindowsStayOutOfTaskbar() {
     const char* skip = "_NET_WM_STATE_SKIP_TASKBAR";
 
     pressResults();
-    QTRY_VERIFY_WITH_TIMEOUT(isInFront(form2), kWindowManagerTimeout);
+    ZORVIL_TRY_VERIFY_IN_FRONT(form2);
     QVERIFY(x_.hasNetWmState(XId(ui::Form3), skip));
     QVERIFY(x_.hasNetWmState(XId(form2), skip));
     QVERIFY(!x_.hasNetWmState(XId(ui::Form1), skip));
@@ -216,7 +217,7 @@ void TestWindows::sideWindowsStayOutOfTaskbar() {
     x_.requestClose(XId(form2));
     QTRY_VERIFY_WITH_TIMEOUT(!x_.clientList().contains(XId(form2)), kWindowManagerTimeout);
     pressResults();
-    QTRY_VERIFY_WITH_TIMEOUT(isInFront(form2), kWindowManagerTimeout);
+    ZORVIL_TRY_VERIFY_IN_FRONT(form2);
     QVERIFY(x_.hasNetWmState(XId(form2), skip));
     QVERIFY(!x_.hasNetWmState(XId(ui::Form1), skip));
 }
