@@ -74,10 +74,16 @@ QString ProgramUnderWindowManager::describeFront() {
         }
     }
     QWidget* qtActive = QApplication::activeWindow();
+    QStringList shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            shown.append(className(window));
+    }
     return QStringLiteral("active window %1, stacked bottom to top: %2; X focus in %3, Qt's active "
-                          "window %4")
+                          "window %4, shown by Qt: %5")
         .arg(name(x_.activeWindow()), stacking.join(QStringLiteral(", ")), focusName,
-             qtActive ? className(qtActive) : QStringLiteral("none"));
+             qtActive ? className(qtActive) : QStringLiteral("none"),
+             shown.join(QStringLiteral(", ")));
 }
 
 bool ProgramUnderWindowManager::bringToFront(QWidget* window) {

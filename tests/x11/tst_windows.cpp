@@ -160,25 +160,23 @@ void TestWindows::minimizingMainWindowTakesOpenSideWindows() {
     if (resultsOpen)
         open.append(form2);
 
+    // Minimized, as Qt and the window manager see it; or, where the window manager will not
+    // minimize a window that has no taskbar entry (mutter), or brings it back (icewm may give it
+    // the focus the main window had), taken off the screen.
+    const auto offTheScreen = [&](QWidget* window) {
+        const std::optional<std::uint32_t> state = x_.wmState(XId(window));
+        if (x_.isViewable(XId(window)))
+            return false;
+        if (!window->isVisible())
+            return state != std::optional(kNormalState);
+        return state == std::optional(kIconicState) && window->isMinimized() &&
+               x_.hasNetWmState(XId(window), "_NET_WM_STATE_HIDDEN");
+    };
     x_.requestIconify(XId(form1));
     QTRY_VERIFY_WITH_TIMEOUT(form1->isMinimized(), kWindowManagerTimeout);
     for (QWidget* window : open) {
-        // Minimized; or, where the window manager will not minimize a window that has no
-        // taskbar entry (mutter), taken off the screen.
-        QVERIFY2(QTest::qWaitFor(
-                     [&] {
-                         const auto state = x_.wmState(XId(window));
-                         return (state == std::optional(kIconicState) ||
-                                 (!window->isVisible() && state != std::optional(kNormalState))) &&
-                                !x_.isViewable(XId(window));
-                     },
-                     kWindowManagerTimeout),
+        QVERIFY2(QTest::qWaitFor([&] { return offTheScreen(window); }, kWindowManagerTimeout),
                  qPrintable(describeFront()));
-        if (window->isVisible()) {
-            // Qt hears of the state from its own connection, after the test's.
-            QTRY_VERIFY_WITH_TIMEOUT(window->isMinimized(), kWindowManagerTimeout);
-            QVERIFY(x_.hasNetWmState(XId(window), "_NET_WM_STATE_HIDDEN"));
-        }
     }
 
     // Restored from the taskbar.
