@@ -25,6 +25,7 @@ if [ -z "${DISPLAY:-}" ]; then
     exit 1
 fi
 source "$(dirname "$0")/../support/require-tools.sh"
+source "$(dirname "$0")/../support/session-bus.sh"
 compositor=${ZORVIL_COMPOSITOR:-weston}
 xwayland=false
 case "$compositor" in
@@ -91,15 +92,8 @@ EOF
 else
     # mutter keeps its settings behind the session bus; its output is as large as Weston's.
     mkdir -p "$runtime/home"
-    : >"$runtime/bus"
-    dbus-daemon --session --nofork --nopidfile --address="unix:path=$runtime/bus-socket" \
-        --print-address=3 3>"$runtime/bus" >>"$runtime/compositor.log" 2>&1 &
-    bus_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$runtime/bus" ] && break
-        sleep 0.05
-    done
-    [ -s "$runtime/bus" ] || fail "mutter's D-Bus did not start:"
+    start_session_bus "$runtime/bus" "$runtime/bus-socket" "$runtime/compositor.log" ||
+        fail "mutter's D-Bus did not start:"
     HOME="$runtime/home" XDG_CONFIG_HOME="$runtime/home/config" \
         XDG_CACHE_HOME="$runtime/home/cache" XDG_DATA_HOME="$runtime/home/data" \
         DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$runtime/bus")" \

@@ -99,6 +99,7 @@ if ! wm_program=$(window_manager_command "$window_manager"); then
     exit 1
 fi
 source "$(dirname "$self")/../support/require-tools.sh"
+source "$(dirname "$self")/../support/session-bus.sh"
 require_tools Xvfb xprop
 [ -z "$wm_program" ] || require_tools "${wm_program%% *}"
 case "$window_manager" in
@@ -156,14 +157,7 @@ start_session() {
     [ "$window_manager" = none ] && return 0
     local bus=""
     if [ "$needs_bus" = true ]; then
-        : >"$session/bus"
-        dbus-daemon --session --nofork --nopidfile --address="unix:path=$session/runtime/bus" \
-            --print-address=3 3>"$session/bus" >>"$session/wm.log" 2>&1 &
-        bus_pid=$!
-        for _ in $(seq 100); do
-            [ -s "$session/bus" ] && break
-            sleep 0.05
-        done
+        start_session_bus "$session/bus" "$session/runtime/bus" "$session/wm.log"
         bus=$(head -n 1 "$session/bus")
         if [ -z "$bus" ]; then
             { echo "the window manager's D-Bus did not start:"; cat "$session/wm.log"; } \
