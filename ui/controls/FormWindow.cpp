@@ -151,8 +151,10 @@ void FormWindow::setVisible(bool visible) {
 void FormWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Before the window is mapped, in this order: the outer size it opens at, the scroll bars
-    // that size calls for, and what the window manager reads as it maps the window.
-    frameFitting_->beforeShow();
+    // that size calls for, and what the window manager reads as it maps the window. A window the
+    // window system shows again by itself (restored from minimized) is already where it stood.
+    if (!event->spontaneous())
+        frameFitting_->beforeShow();
     scrolling_->onShow();
     if (!design_.showsInTaskbar)
         TheWindowSystem().keepOutOfTaskbar(this);
