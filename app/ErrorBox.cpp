@@ -3,9 +3,9 @@
 
 #include "app/ErrorBox.h"
 
-#include "ui/controls/Activation.h"
-#include "ui/controls/EventHandlers.h"
-#include "ui/controls/WindowSystemBackEnd.h"
+#include "platform/Activation.h"
+#include "ui/EventHandlers.h"
+#include "platform/WindowSystemBackEnd.h"
 
 #include <QAbstractButton>
 #include <QApplication>

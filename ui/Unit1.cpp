@@ -4,14 +4,14 @@
 #include "ui/Unit1.h"
 
 #include "core/IntegerText.h"
-#include "ui/CellNames.h"
-#include "ui/GridNavigation.h"
+#include "ui/scoresheet/CellNames.h"
+#include "ui/scoresheet/GridNavigation.h"
 #include "ui/QText.h"
-#include "ui/SpokenTotals.h"
+#include "ui/scoresheet/SpokenTotals.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/controls/CaptionLabel.h"
-#include "ui/controls/EventHandlers.h"
+#include "ui/EventHandlers.h"
 #include "ui/controls/TextField.h"
 
 #include <QPushButton>

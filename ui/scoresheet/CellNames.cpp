@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvil developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/CellNames.h"
+#include "ui/scoresheet/CellNames.h"
 
 #include "ui/Unit1.h"
 #include "ui/controls/CaptionLabel.h"

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorvil developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/controls/X11Uncovering.h"
+#include "platform/x11/X11Uncovering.h"
 
-#include "ui/controls/X11Calls.h"
+#include "platform/x11/X11Calls.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvil developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/controls/EventHandlers.h"
+#include "ui/EventHandlers.h"
 
 #include "core/IntegerText.h"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvil developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/controls/WindowSystem.h"
+#include "platform/WindowSystem.h"
 
 #include <QWidget>
 #include <QWindow>

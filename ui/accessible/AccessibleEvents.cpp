@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvil developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/controls/AccessibleEvents.h"
+#include "ui/accessible/AccessibleEvents.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvil developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/GridNavigation.h"
+#include "ui/scoresheet/GridNavigation.h"
 
 #include "ui/Unit1.h"
 #include "ui/controls/TextField.h"

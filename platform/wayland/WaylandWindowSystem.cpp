@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorvil developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/controls/WaylandWindowSystem.h"
+#include "platform/wayland/WaylandWindowSystem.h"
 
-#include "ui/controls/WaylandProtocol.h"
+#include "platform/wayland/WaylandProtocol.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvil developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/controls/FieldAccessible.h"
+#include "ui/accessible/FieldAccessible.h"
 
 #include <QLineEdit>
 #include <algorithm>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvil developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/SpokenTotals.h"
+#include "ui/scoresheet/SpokenTotals.h"
 
 #include "ui/Unit1.h"
 #include "ui/controls/SpokenNotice.h"

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/controls/AccessibleEvents.h"
+#include "ui/accessible/AccessibleEvents.h"
 
 #include <QAccessibleWidget>
 #include <QList>

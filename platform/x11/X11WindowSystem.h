@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "ui/controls/WindowSystem.h"
-#include "ui/controls/X11Uncovering.h"
-#include "ui/controls/X11WindowManagerWatch.h"
+#include "platform/WindowSystem.h"
+#include "platform/x11/X11Uncovering.h"
+#include "platform/x11/X11WindowManagerWatch.h"
 
 #include <QPointer>
 #include <QWidget>

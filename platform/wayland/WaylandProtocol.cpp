@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvil developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/controls/WaylandProtocol.h"
+#include "platform/wayland/WaylandProtocol.h"
 
 #include <QGuiApplication>
 #include <cstring>

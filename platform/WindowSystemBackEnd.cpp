@@ -1,20 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Zorvil developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/controls/WindowSystemBackEnd.h"
+#include "platform/WindowSystemBackEnd.h"
 
 #include <QGuiApplication>
 #include <QPointer>
 #include <memory>
 
 #if defined(ZORVIL_HAVE_XCB)
-#include "ui/controls/X11WindowSystem.h"
+#include "platform/x11/X11WindowSystem.h"
 #endif
 #if defined(ZORVIL_HAVE_WAYLAND)
-#include "ui/controls/WaylandWindowSystem.h"
+#include "platform/wayland/WaylandWindowSystem.h"
 #endif
 #if defined(ZORVIL_HAVE_WINDOWS)
-#include "ui/controls/WindowsWindowSystem.h"
+#include "platform/windows/WindowsWindowSystem.h"
 #endif
 
 namespace zorvil::ui {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvil developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/controls/WindowsWindowSystem.h"
+#include "platform/windows/WindowsWindowSystem.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/controls/WindowSystem.h"
+#include "platform/WindowSystem.h"
 
 #include <QPointer>
 #include <optional>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorvil developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/controls/Activation.h"
+#include "platform/Activation.h"
 
-#include "ui/controls/WindowSystemBackEnd.h"
+#include "platform/WindowSystemBackEnd.h"
 
 #include <QApplication>
 #include <QPointer>
