@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvil developers
 // SPDX-License-Identifier: MIT
 
-#include "platform/WindowSystem.h"
+#include "platform/QtWindowSystem.h"
 
 #include <QWidget>
 #include <QWindow>
@@ -14,52 +14,52 @@ constexpr const char* kShowWithoutActivating = "_q_showWithoutActivating";
 
 } // namespace
 
-void WindowSystem::activate(QWidget* window) {
+void QtWindowSystem::activate(QWidget* window) {
     window->raise();
     window->activateWindow();
 }
 
-void WindowSystem::keepOutOfTaskbar(QWidget*) {}
+void QtWindowSystem::keepOutOfTaskbar(QWidget*) {}
 
-bool WindowSystem::ownByApplicationWindow(QWidget*) {
+bool QtWindowSystem::ownByApplicationWindow(QWidget*) {
     return false;
 }
 
-void WindowSystem::askForFrame(QWidget*) {}
+void QtWindowSystem::askForFrame(QWidget*) {}
 
-std::optional<QMargins> WindowSystem::expectedFrame(QWidget*) {
+std::optional<QMargins> QtWindowSystem::expectedFrame(QWidget*) {
     return std::nullopt;
 }
 
-QPoint WindowSystem::framePosition(QWidget* window) {
+QPoint QtWindowSystem::framePosition(QWidget* window) {
     return window->frameGeometry().topLeft();
 }
 
-QMargins WindowSystem::frame(QWidget* window) {
+QMargins QtWindowSystem::frame(QWidget* window) {
     return window->windowHandle()->frameMargins();
 }
 
-void WindowSystem::placeFrame(QWidget* window, QPoint position, const QMargins&) {
+void QtWindowSystem::placeFrame(QWidget* window, QPoint position, const QMargins&) {
     window->windowHandle()->setFramePosition(position);
 }
 
-void WindowSystem::watchModal(QWidget*) {}
+void QtWindowSystem::watchModal(QWidget*) {}
 
-void WindowSystem::unmapAtOnce(QWidget*) {}
+void QtWindowSystem::unmapAtOnce(QWidget*) {}
 
-bool WindowSystem::showErrorBox(QWidget*, const QString&, const QString&) {
+bool QtWindowSystem::showErrorBox(QWidget*, const QString&, const QString&) {
     return false;
 }
 
-bool WindowSystem::isMinimized(QWidget* window) {
+bool QtWindowSystem::isMinimized(QWidget* window) {
     return window->isMinimized();
 }
 
-QList<QWidget*> WindowSystem::stackingOrder(const QList<QWidget*>& windows) {
+QList<QWidget*> QtWindowSystem::stackingOrder(const QList<QWidget*>& windows) {
     return windows;
 }
 
-void WindowSystem::showWithoutActivating(QWidget* window) {
+void QtWindowSystem::showWithoutActivating(QWidget* window) {
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     if (window->isVisible())
         return;
@@ -74,6 +74,6 @@ void WindowSystem::showWithoutActivating(QWidget* window) {
         handle->setProperty(kShowWithoutActivating, asked);
 }
 
-void WindowSystem::watchUncovering(QWidget*, std::function<void()>) {}
+void QtWindowSystem::watchUncovering(QWidget*, std::function<void()>) {}
 
 } // namespace zorvil::ui

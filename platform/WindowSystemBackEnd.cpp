@@ -3,46 +3,47 @@
 
 #include "platform/WindowSystemBackEnd.h"
 
+#include "platform/BackEnds.h"
+#include "platform/QtWindowSystem.h"
+
 #include <QGuiApplication>
 #include <QPointer>
 #include <memory>
-
-#if defined(ZORVIL_HAVE_XCB)
-#include "platform/x11/X11WindowSystem.h"
-#endif
-#if defined(ZORVIL_HAVE_WAYLAND)
-#include "platform/wayland/WaylandWindowSystem.h"
-#endif
-#if defined(ZORVIL_HAVE_WINDOWS)
-#include "platform/windows/WindowsWindowSystem.h"
-#endif
 
 namespace zorvil::ui {
 
 namespace {
 
+// Which back ends this build has comes from the build (platform/CMakeLists.txt).
 std::unique_ptr<WindowSystem> BackEndFor(const QString& platform) {
-#if defined(ZORVIL_HAVE_XCB)
+#if defined(ZORVIL_X11_BACK_END)
     if (platform == QLatin1String("xcb")) {
-        if (auto x11 = X11WindowSystem::Connect())
+        if (auto x11 = MakeX11WindowSystem())
             return x11;
     }
 #endif
-#if defined(ZORVIL_HAVE_WAYLAND)
+#if defined(ZORVIL_WAYLAND_BACK_END)
     if (platform.startsWith(QLatin1String("wayland")))
-        return std::make_unique<WaylandWindowSystem>();
+        return MakeWaylandWindowSystem();
 #endif
-#if defined(ZORVIL_HAVE_WINDOWS)
+#if defined(ZORVIL_WINDOWS_BACK_END)
     if (platform == QLatin1String("windows"))
-        return std::make_unique<WindowsWindowSystem>();
+        return MakeWindowsWindowSystem();
 #endif
     (void)platform;
-    return std::make_unique<WindowSystem>();
+    return std::make_unique<QtWindowSystem>();
+}
+
+WindowSystem*& Override() {
+    static WindowSystem* backEnd = nullptr;
+    return backEnd;
 }
 
 } // namespace
 
 WindowSystem& TheWindowSystem() {
+    if (WindowSystem* backEnd = Override())
+        return *backEnd;
     // One per application object: a test process may make another once the first is gone.
     static std::unique_ptr<WindowSystem> backEnd;
     static QPointer<QCoreApplication> madeFor;
@@ -51,6 +52,14 @@ WindowSystem& TheWindowSystem() {
         madeFor = QCoreApplication::instance();
     }
     return *backEnd;
+}
+
+ScopedWindowSystem::ScopedWindowSystem(WindowSystem& backEnd) : previous_(Override()) {
+    Override() = &backEnd;
+}
+
+ScopedWindowSystem::~ScopedWindowSystem() {
+    Override() = previous_;
 }
 
 } // namespace zorvil::ui

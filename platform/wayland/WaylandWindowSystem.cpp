@@ -111,7 +111,7 @@ bool WaylandWindowSystem::offersActivation() {
 void WaylandWindowSystem::activate(QWidget* window) {
     QWindow* handle = window->windowHandle();
     if (!wayland::Display() || !handle) {
-        WindowSystem::activate(window);
+        QtWindowSystem::activate(window);
         return;
     }
     if (offersActivation()) {
@@ -124,12 +124,12 @@ void WaylandWindowSystem::activate(QWidget* window) {
         // which the keyboard or an earlier request may just have left.
         auto* seat = static_cast<wl_proxy*>(Native()->nativeResourceForIntegration("wl_seat"));
         if (!wayland::ActivateWithToken(seat, Surface(handle)))
-            WindowSystem::activate(window);
+            QtWindowSystem::activate(window);
         return;
     }
     // Has the keyboard: the compositor may still call a window active that has just lost it.
     if (QGuiApplication::focusWindow() == handle) {
-        WindowSystem::activate(window);
+        QtWindowSystem::activate(window);
         return;
     }
     // A window being mapped gets the keyboard as it maps; one with a parent of its own (a box)
@@ -137,7 +137,7 @@ void WaylandWindowSystem::activate(QWidget* window) {
     wl_proxy* toplevel =
         handle->isExposed() && !handle->transientParent() ? Toplevel(handle) : nullptr;
     if (!toplevel) {
-        WindowSystem::activate(window);
+        QtWindowSystem::activate(window);
         return;
     }
     if (handover_)

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/WindowSystem.h"
+#include "platform/QtWindowSystem.h"
 
 #include <QPointer>
 #include <optional>
@@ -11,7 +11,7 @@
 namespace zorvil::ui {
 
 // The window system on Wayland, which gives a client no say over the taskbar or the frame.
-class WaylandWindowSystem : public WindowSystem {
+class WaylandWindowSystem : public QtWindowSystem {
 public:
     ~WaylandWindowSystem() override;
 

@@ -247,7 +247,7 @@ QMargins WindowsWindowSystem::frame(QWidget* window) {
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(handle, GWL_STYLE));
     const auto extendedStyle = static_cast<DWORD>(GetWindowLongPtrW(handle, GWL_EXSTYLE));
     if (!AdjustWindowRectExForDpi(&outer, style, FALSE, extendedStyle, GetDpiForWindow(handle)))
-        return WindowSystem::frame(window);
+        return QtWindowSystem::frame(window);
     // In Qt's pixels, which are the design's.
     const qreal ratio = window->windowHandle()->devicePixelRatio();
     return QMargins(qRound(-outer.left / ratio), qRound(-outer.top / ratio),

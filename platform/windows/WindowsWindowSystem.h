@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/WindowSystem.h"
+#include "platform/QtWindowSystem.h"
 
 #include <QPointer>
 
@@ -19,7 +19,7 @@ class ApplicationWindow;
 // the program, which Windows therefore leaves out of the taskbar, keeps in front of it, and hides
 // while it is minimized. Each frame is Windows' own metric for the window's style, known as soon as
 // the native window exists; the error box is Windows' message box.
-class WindowsWindowSystem : public WindowSystem {
+class WindowsWindowSystem : public QtWindowSystem {
 public:
     WindowsWindowSystem();
     ~WindowsWindowSystem() override;

@@ -230,7 +230,7 @@ QPoint X11WindowSystem::framePosition(QWidget* window) {
         connection_, xcb_translate_coordinates(connection_, id, root_, 0, 0), nullptr));
     const std::optional<QMargins> frame = readFrame(connection_, id);
     if (!origin || !frame)
-        return WindowSystem::framePosition(window);
+        return QtWindowSystem::framePosition(window);
     // The client area's origin on the screen, less the frame the window manager says it drew.
     return QPoint(origin->dst_x - frame->left(), origin->dst_y - frame->top());
 }
@@ -301,7 +301,7 @@ void X11WindowSystem::activate(QWidget* window) {
             window->raise();
         return;
     }
-    WindowSystem::activate(window);
+    QtWindowSystem::activate(window);
     // Where the keyboard is with none of the other programs' windows (a box of the program's own
     // has just gone, say), the program may give it to another of its windows itself, as the
     // window manager would; it does so at once, so that a key typed meanwhile is not lost.
@@ -405,7 +405,7 @@ void X11WindowSystem::showWithoutActivating(QWidget* window) {
                             holders.size() == 1 ? holders.front() : id, userTime_,
                             XCB_ATOM_CARDINAL, 32, 1, &never);
     }
-    WindowSystem::showWithoutActivating(window);
+    QtWindowSystem::showWithoutActivating(window);
 }
 
 void X11WindowSystem::watchUncovering(QWidget* window, std::function<void()> uncovered) {

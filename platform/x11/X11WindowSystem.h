@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/WindowSystem.h"
+#include "platform/QtWindowSystem.h"
 #include "platform/x11/X11Uncovering.h"
 #include "platform/x11/X11WindowManagerWatch.h"
 
@@ -19,7 +19,7 @@ namespace zorvil::ui {
 // connection to the X server. What it knows of the server and of the frame is asked once. Where
 // the window manager goes away or stops answering, the program shows its windows and gives them
 // the keyboard itself.
-class X11WindowSystem : public WindowSystem {
+class X11WindowSystem : public QtWindowSystem {
 public:
     // The back end on Qt's connection; none where Qt has no X connection.
     static std::unique_ptr<X11WindowSystem> Connect();
