@@ -7,7 +7,7 @@
 
 namespace zorvil::ui {
 
-class TForm1;
+class SheetGrid;
 
 // What a screen reader calls each score cell: its row's caption as the sheet shows it and its
 // stage («Орлы, этап 4»), or «Команда 3, этап 4» while the caption shows nothing. The names follow
@@ -22,12 +22,12 @@ class TForm1;
 class CellNames : public QObject {
     Q_OBJECT
 public:
-    explicit CellNames(TForm1& sheet);
+    explicit CellNames(const SheetGrid& grid);
 
 private:
     void nameRow(int row);
 
-    TForm1& sheet_;
+    const SheetGrid& grid_;
 };
 
 } // namespace zorvil::ui

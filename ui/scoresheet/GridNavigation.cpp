@@ -3,8 +3,8 @@
 
 #include "ui/scoresheet/GridNavigation.h"
 
-#include "ui/Unit1.h"
 #include "ui/controls/TextField.h"
+#include "ui/scoresheet/SheetGrid.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -30,26 +30,22 @@ int RowsMoved(const QKeyEvent& key) {
 
 } // namespace
 
-GridNavigation::GridNavigation(TForm1& sheet) : QObject(&sheet), sheet_(sheet) {
+GridNavigation::GridNavigation(const SheetGrid& grid) : grid_(grid) {
     for (int row = 1; row <= kTeamCount; ++row) {
         for (int stage = 1; stage <= kStageCount; ++stage)
-            sheet.cellField(row, stage)->installEventFilter(this);
-        sheet.totalField(row)->installEventFilter(this);
+            grid.cell(row, stage)->installEventFilter(this);
+        grid.total(row)->installEventFilter(this);
     }
 }
 
 QWidget* GridNavigation::fieldAway(const QObject* field, int rows) const {
-    for (int row = 1; row <= kTeamCount; ++row) {
-        const int to = row + rows;
-        const bool inGrid = to >= 1 && to <= kTeamCount;
-        if (sheet_.totalField(row) == field)
-            return inGrid ? sheet_.totalField(to) : nullptr;
-        for (int stage = 1; stage <= kStageCount; ++stage) {
-            if (sheet_.cellField(row, stage) == field)
-                return inGrid ? sheet_.cellField(to, stage) : nullptr;
-        }
-    }
-    return nullptr;
+    const std::optional<SheetGrid::Place> place = grid_.placeOf(field);
+    if (!place)
+        return nullptr;
+    const int to = place->row + rows;
+    if (to < 1 || to > kTeamCount)
+        return nullptr;
+    return place->isTotal() ? grid_.total(to) : grid_.cell(to, place->stage);
 }
 
 bool GridNavigation::eventFilter(QObject* watched, QEvent* event) {

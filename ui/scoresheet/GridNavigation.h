@@ -9,7 +9,7 @@ class QWidget;
 
 namespace zorvil::ui {
 
-class TForm1;
+class SheetGrid;
 
 // Up and Down in the grid, as in any grid: from a score cell to the same stage of the row above
 // or below, from a total to the total above or below. The field reached has its text selected,
@@ -18,7 +18,7 @@ class TForm1;
 class GridNavigation : public QObject {
     Q_OBJECT
 public:
-    explicit GridNavigation(TForm1& sheet);
+    explicit GridNavigation(const SheetGrid& grid);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -27,7 +27,7 @@ private:
     // The field of the same column in the row that many rows away, or nullptr past the grid.
     QWidget* fieldAway(const QObject* field, int rows) const;
 
-    TForm1& sheet_;
+    const SheetGrid& grid_;
 };
 
 } // namespace zorvil::ui

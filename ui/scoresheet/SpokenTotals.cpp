@@ -3,9 +3,9 @@
 
 #include "ui/scoresheet/SpokenTotals.h"
 
-#include "ui/Unit1.h"
 #include "ui/controls/SpokenNotice.h"
 #include "ui/controls/TextField.h"
+#include "ui/scoresheet/SheetGrid.h"
 
 #include <QApplication>
 
@@ -25,29 +25,23 @@ void Describe(QWidget* widget, const QString& description) {
 
 } // namespace
 
-SpokenTotals::SpokenTotals(TForm1& sheet)
-    : sheet_(sheet), notice_(new SpokenNotice(&sheet)) { // off the surface the controls stand on
+SpokenTotals::SpokenTotals(const SheetGrid& grid, QWidget* window)
+    : grid_(grid), notice_(new SpokenNotice(window)) {
     connect(qApp, &QApplication::focusChanged, this, &SpokenTotals::focusMoved);
     for (int row = 1; row <= kTeamCount; ++row)
-        connect(sheet.totalField(row), &TextField::textChanged, this,
-                [this, row] { totalShown(row); });
+        connect(grid.total(row), &TextField::textChanged, this, [this, row] { totalShown(row); });
 }
 
 int SpokenTotals::rowOf(const QWidget* widget) const {
-    for (int row = 1; row <= kTeamCount; ++row) {
-        for (int stage = 1; stage <= kStageCount; ++stage) {
-            if (sheet_.cellField(row, stage) == widget)
-                return row;
-        }
-    }
-    return 0;
+    const std::optional<SheetGrid::Place> place = grid_.placeOf(widget);
+    return place && !place->isTotal() ? place->row : 0;
 }
 
 void SpokenTotals::focusMoved(QWidget* old, QWidget* now) {
     if (rowOf(old) != 0)
         Describe(old, QString());
     if (const int row = rowOf(now))
-        Describe(now, TotalDescription(sheet_.totalField(row)->text()));
+        Describe(now, TotalDescription(grid_.total(row)->text()));
 }
 
 void SpokenTotals::totalShown(int row) {
@@ -56,7 +50,7 @@ void SpokenTotals::totalShown(int row) {
         return;
     // Said before the cell's description changes: a screen reader takes the changes in turn, and
     // reads the description only when the operator comes back to the cell.
-    const QString description = TotalDescription(sheet_.totalField(row)->text());
+    const QString description = TotalDescription(grid_.total(row)->text());
     notice_->say(description);
     Describe(focused, description);
 }

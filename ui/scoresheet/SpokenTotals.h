@@ -9,8 +9,8 @@ class QWidget;
 
 namespace zorvil::ui {
 
+class SheetGrid;
 class SpokenNotice;
-class TForm1;
 
 // What a screen reader says of the totals while the operator types. The focused score cell
 // carries its row's total as the total field shows it ("Итог: 17"), read out with the cell; and
@@ -20,7 +20,8 @@ class TForm1;
 class SpokenTotals : public QObject {
     Q_OBJECT
 public:
-    explicit SpokenTotals(TForm1& sheet);
+    // The notice it speaks through is a control of the window (off its controls' surface).
+    SpokenTotals(const SheetGrid& grid, QWidget* window);
 
 private:
     // The row of a score cell, 0 for any other widget.
@@ -28,7 +29,7 @@ private:
     void focusMoved(QWidget* old, QWidget* now);
     void totalShown(int row);
 
-    TForm1& sheet_;
+    const SheetGrid& grid_;
     SpokenNotice* notice_;
 };
 
