@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/accessible/AccessibleEvents.h"
+#include "ui/accessible/AccessibleFieldState.h"
 
 #include <QAccessibleWidget>
 #include <QList>
@@ -11,21 +12,6 @@
 class QLineEdit;
 
 namespace zorvil::ui {
-
-// What a field says of itself to its accessible interface, beyond a line edit's text, caret and
-// selection.
-class AccessibleFieldState {
-public:
-    // While the field takes or loses the focus, and while it handles a key: what it changes
-    // meanwhile is told to screen readers as FieldAccessible says.
-    virtual bool isTakingOrLosingFocus() const = 0;
-    virtual bool isHandlingKey() const = 0;
-    // Where the character at the offset is drawn, in screen coordinates; empty past the text.
-    virtual QRect characterRect(int offset) const = 0;
-
-protected:
-    ~AccessibleFieldState() = default;
-};
 
 // What a screen reader finds in a field: editable text, its caret and selection, and one run of
 // text attributes over the whole text. Qt's own interface for line edits (6.4) reports the run at

@@ -4,6 +4,7 @@
 #include "ui/controls/TextField.h"
 
 #include "ui/accessible/AccessibleRole.h"
+#include "ui/accessible/FieldAccessible.h"
 #include "ui/controls/DesignFont.h"
 
 #include <QEvent>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/accessible/FieldAccessible.h"
+#include "ui/accessible/AccessibleFieldState.h"
 
 #include <QLineEdit>
 
