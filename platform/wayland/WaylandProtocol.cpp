@@ -5,110 +5,46 @@
 
 #include <QGuiApplication>
 #include <cstring>
-#include <dlfcn.h>
 #include <qpa/qplatformnativeinterface.h>
 #include <string>
-#include <type_traits>
 #include <unistd.h>
 #include <vector>
-#include <wayland-client-protocol.h>
+#include <wayland-client.h>
+#include <xdg-activation-v1-client-protocol.h>
+#include <xdg-shell-client-protocol.h>
 
 namespace zorvil::ui::wayland {
 
 namespace {
 
-// The calls the inline requests of the protocol header (wl_surface_attach, wl_registry_bind, ...)
-// make, and the interfaces they name.
-struct Library {
-    decltype(&wl_proxy_marshal_flags) marshalFlags = nullptr;
-    decltype(&wl_proxy_get_version) version = nullptr;
-    decltype(&wl_proxy_add_listener) addListener = nullptr;
-    decltype(&wl_proxy_destroy) destroy = nullptr;
-    decltype(&wl_proxy_create_wrapper) createWrapper = nullptr;
-    decltype(&wl_proxy_wrapper_destroy) destroyWrapper = nullptr;
-    decltype(&wl_proxy_set_queue) setQueue = nullptr;
-    decltype(&wl_display_create_queue) createQueue = nullptr;
-    decltype(&wl_event_queue_destroy) destroyQueue = nullptr;
-    decltype(&wl_display_roundtrip_queue) roundtripQueue = nullptr;
-    decltype(&wl_display_flush) flush = nullptr;
-    const wl_interface* registryInterface = nullptr;
-    const wl_interface* keyboardInterface = nullptr;
-    const wl_interface* surfaceInterface = nullptr;
-    const wl_interface* seatInterface = nullptr;
-
-    bool complete() const {
-        return marshalFlags && version && addListener && destroy && createWrapper &&
-               destroyWrapper && setQueue && createQueue && destroyQueue && roundtripQueue &&
-               flush && registryInterface && keyboardInterface && surfaceInterface && seatInterface;
-    }
-};
-
-const Library* Loaded() {
-    static const Library library = [] {
-        Library loaded;
-        void* handle = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_NOLOAD);
-        if (!handle)
-            return loaded;
-        const auto load = [handle](auto& symbol, const char* name) {
-            symbol =
-                reinterpret_cast<std::remove_reference_t<decltype(symbol)>>(dlsym(handle, name));
-        };
-        load(loaded.marshalFlags, "wl_proxy_marshal_flags");
-        load(loaded.version, "wl_proxy_get_version");
-        load(loaded.addListener, "wl_proxy_add_listener");
-        load(loaded.destroy, "wl_proxy_destroy");
-        load(loaded.createWrapper, "wl_proxy_create_wrapper");
-        load(loaded.destroyWrapper, "wl_proxy_wrapper_destroy");
-        load(loaded.setQueue, "wl_proxy_set_queue");
-        load(loaded.createQueue, "wl_display_create_queue");
-        load(loaded.destroyQueue, "wl_event_queue_destroy");
-        load(loaded.roundtripQueue, "wl_display_roundtrip_queue");
-        load(loaded.flush, "wl_display_flush");
-        load(loaded.registryInterface, "wl_registry_interface");
-        load(loaded.keyboardInterface, "wl_keyboard_interface");
-        load(loaded.surfaceInterface, "wl_surface_interface");
-        load(loaded.seatInterface, "wl_seat_interface");
-        dlclose(handle); // Qt's platform keeps it loaded
-        return loaded;
-    }();
-    return library.complete() ? &library : nullptr;
-}
-
-template <typename Listener>
-void Listen(const Library& library, wl_proxy* proxy, const Listener& listener, void* data) {
-    library.addListener(proxy, reinterpret_cast<void (**)(void)>(const_cast<Listener*>(&listener)),
-                        data);
-}
-
 // An event queue of this program's own on Qt's connection: the events for the objects made on
 // it are dispatched only while this waits for them, never among those Qt's platform handles.
 class Queue {
 public:
-    Queue(const Library& library, wl_display* display)
-        : library_(library), display_(display), queue_(library.createQueue(display)) {}
+    explicit Queue(wl_display* display)
+        : display_(display), queue_(wl_display_create_queue(display)) {}
     ~Queue() {
-        for (wl_proxy* wrapper : wrappers_)
-            library_.destroyWrapper(wrapper);
-        library_.destroyQueue(queue_);
+        for (void* wrapper : wrappers_)
+            wl_proxy_wrapper_destroy(wrapper);
+        wl_event_queue_destroy(queue_);
     }
     Queue(const Queue&) = delete;
     Queue& operator=(const Queue&) = delete;
 
-    // The proxy as seen from this queue: the objects it makes come to this queue.
-    wl_proxy* wrap(void* proxy) {
-        auto* wrapper = static_cast<wl_proxy*>(library_.createWrapper(proxy));
-        library_.setQueue(wrapper, queue_);
+    // The object as seen from this queue: the objects it makes come to this queue.
+    template <typename Object> Object* wrap(Object* object) {
+        void* wrapper = wl_proxy_create_wrapper(object);
+        wl_proxy_set_queue(static_cast<wl_proxy*>(wrapper), queue_);
         wrappers_.push_back(wrapper);
-        return wrapper;
+        return static_cast<Object*>(wrapper);
     }
     // Until the compositor has handled every request so far, and their events are dispatched.
-    bool roundtrip() { return library_.roundtripQueue(display_, queue_) >= 0; }
+    bool roundtrip() { return wl_display_roundtrip_queue(display_, queue_) >= 0; }
 
 private:
-    const Library& library_;
     wl_display* display_;
     wl_event_queue* queue_;
-    std::vector<wl_proxy*> wrappers_;
+    std::vector<void*> wrappers_;
 };
 
 // The global of one interface, as the registry lists it.
@@ -130,60 +66,23 @@ const wl_registry_listener kListingListener = {
 };
 
 // The registry, on the queue, once it has listed the globals; the caller destroys it.
-wl_proxy* ListGlobals(const Library& library, Queue& queue, wl_display* display, Listing& listing) {
-    wl_proxy* onQueue = queue.wrap(display);
-    wl_proxy* registry =
-        library.marshalFlags(onQueue, WL_DISPLAY_GET_REGISTRY, library.registryInterface,
-                             library.version(onQueue), 0, nullptr);
-    Listen(library, registry, kListingListener, &listing);
+wl_registry* ListGlobals(Queue& queue, wl_display* display, Listing& listing) {
+    wl_registry* registry = wl_display_get_registry(queue.wrap(display));
+    wl_registry_add_listener(registry, &kListingListener, &listing);
     queue.roundtrip();
     return registry;
 }
 
-// xdg-activation-v1 as wayland-scanner would describe it; the core interfaces it names are the
-// loaded library's.
-struct ActivationProtocol {
-    enum Activation : std::uint32_t { kDestroy, kGetActivationToken, kActivate };
-    enum Token : std::uint32_t { kSetSerial, kSetAppId, kSetSurface, kCommit, kDestroyToken };
-
-    const wl_interface* none[2] = {nullptr, nullptr};
-    const wl_interface* newToken[1] = {&token};
-    const wl_interface* tokenAndSurface[2];
-    const wl_interface* serialAndSeat[2];
-    const wl_interface* surface[1];
-    const wl_message activationRequests[3] = {
-        {"destroy", "", none},
-        {"get_activation_token", "n", newToken},
-        {"activate", "so", tokenAndSurface},
-    };
-    const wl_message tokenRequests[5] = {
-        {"set_serial", "uo", serialAndSeat},
-        {"set_app_id", "s", none},
-        {"set_surface", "o", surface},
-        {"commit", "", none},
-        {"destroy", "", none},
-    };
-    const wl_message tokenEvents[1] = {{"done", "s", none}};
-    const wl_interface activation = {"xdg_activation_v1", 1, 3, activationRequests, 0, nullptr};
-    const wl_interface token = {"xdg_activation_token_v1", 1, 5, tokenRequests, 1, tokenEvents};
-
-    explicit ActivationProtocol(const Library& library)
-        : tokenAndSurface{nullptr, library.surfaceInterface},
-          serialAndSeat{nullptr, library.seatInterface}, surface{library.surfaceInterface} {}
-};
-
-struct TokenListener {
-    void (*done)(void* data, void* token, const char* text);
-};
-
-const TokenListener kTokenListener = {
-    [](void* data, void*, const char* text) { *static_cast<std::string*>(data) = text; },
+const xdg_activation_token_v1_listener kTokenListener = {
+    [](void* data, xdg_activation_token_v1*, const char* text) {
+        *static_cast<std::string*>(data) = text;
+    },
 };
 
 // Where the compositor has put the keyboard among the program's surfaces, as a keyboard made now
 // hears it: a compositor tells a new keyboard of the client it has focused at once.
 struct Focus {
-    wl_proxy* surface = nullptr;
+    wl_surface* surface = nullptr;
     std::uint32_t serial = 0;
 };
 
@@ -191,7 +90,7 @@ const wl_keyboard_listener kFocusListener = {
     [](void*, wl_keyboard*, std::uint32_t, std::int32_t keymap, std::uint32_t) { close(keymap); },
     [](void* data, wl_keyboard*, std::uint32_t serial, wl_surface* surface, wl_array*) {
         auto* focus = static_cast<Focus*>(data);
-        focus->surface = reinterpret_cast<wl_proxy*>(surface);
+        focus->surface = surface;
         focus->serial = serial;
     },
     [](void* data, wl_keyboard*, std::uint32_t, wl_surface*) {
@@ -203,107 +102,86 @@ const wl_keyboard_listener kFocusListener = {
     [](void*, wl_keyboard*, std::int32_t, std::int32_t) {},
 };
 
-// wl_keyboard.release, a request from version 3 on.
-constexpr std::uint32_t kKeyboardRelease = 0;
-constexpr std::uint32_t kKeyboardReleaseSince = 3;
-// xdg_toplevel.set_parent, the request after destroy.
-constexpr std::uint32_t kXdgToplevelSetParent = 1;
-
 } // namespace
 
 wl_display* Display() {
-    if (!Loaded())
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    if (!native || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return nullptr;
-    return static_cast<wl_display*>(
-        QGuiApplication::platformNativeInterface()->nativeResourceForIntegration("wl_display"));
+    return static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display"));
 }
 
 bool CompositorOffers(const char* interfaceName) {
-    const Library* library = Loaded();
     wl_display* display = Display();
-    if (!library || !display)
+    if (!display)
         return false;
-    Queue queue(*library, display);
+    Queue queue(display);
     Listing listing{interfaceName};
-    library->destroy(ListGlobals(*library, queue, display, listing));
+    wl_registry_destroy(ListGlobals(queue, display, listing));
     return listing.name != 0;
 }
 
 void Unmap(wl_proxy* surface) {
-    const Library* library = Loaded();
-    if (!library || !surface)
+    if (!surface)
         return;
-    const std::uint32_t version = library->version(surface);
-    library->marshalFlags(surface, WL_SURFACE_ATTACH, nullptr, version, 0, nullptr, 0, 0);
-    library->marshalFlags(surface, WL_SURFACE_COMMIT, nullptr, version, 0);
+    auto* onScreen = reinterpret_cast<wl_surface*>(surface);
+    wl_surface_attach(onScreen, nullptr, 0, 0);
+    wl_surface_commit(onScreen);
 }
 
 bool SetParent(wl_proxy* toplevel, wl_proxy* parent) {
-    const Library* library = Loaded();
-    if (!library || !toplevel)
+    if (!toplevel)
         return false;
-    library->marshalFlags(toplevel, kXdgToplevelSetParent, nullptr, library->version(toplevel), 0,
-                          parent);
+    xdg_toplevel_set_parent(reinterpret_cast<xdg_toplevel*>(toplevel),
+                            reinterpret_cast<xdg_toplevel*>(parent));
     return true;
 }
 
 bool ActivateWithToken(wl_proxy* seat, wl_proxy* surface) {
-    const Library* library = Loaded();
     wl_display* display = Display();
-    if (!library || !display || !seat || !surface)
+    if (!display || !seat || !surface)
         return false;
     // Every object here is made, used and destroyed in this call, each round trip waiting for
     // the compositor to have handled what came before, the previous call's activation included.
-    Queue queue(*library, display);
-    Listing listing{"xdg_activation_v1"};
-    wl_proxy* registry = ListGlobals(*library, queue, display, listing);
+    Queue queue(display);
+    Listing listing{xdg_activation_v1_interface.name};
+    wl_registry* registry = ListGlobals(queue, display, listing);
     bool asked = false;
     if (listing.name != 0) {
-        static const ActivationProtocol protocol(*library);
-        wl_proxy* activation = library->marshalFlags(
-            registry, WL_REGISTRY_BIND, &protocol.activation, 1, 0, listing.name,
-            protocol.activation.name, std::uint32_t{1}, nullptr);
+        auto* activation = static_cast<xdg_activation_v1*>(
+            wl_registry_bind(registry, listing.name, &xdg_activation_v1_interface, 1));
 
         Focus focus;
-        wl_proxy* seatOnQueue = queue.wrap(seat);
-        wl_proxy* keyboard =
-            library->marshalFlags(seatOnQueue, WL_SEAT_GET_KEYBOARD, library->keyboardInterface,
-                                  library->version(seatOnQueue), 0, nullptr);
-        Listen(*library, keyboard, kFocusListener, &focus);
+        auto* seatOnQueue = queue.wrap(reinterpret_cast<wl_seat*>(seat));
+        wl_keyboard* keyboard = wl_seat_get_keyboard(seatOnQueue);
+        wl_keyboard_add_listener(keyboard, &kFocusListener, &focus);
         queue.roundtrip();
 
         if (focus.surface) {
             std::string token;
-            wl_proxy* request =
-                library->marshalFlags(activation, ActivationProtocol::kGetActivationToken,
-                                      &protocol.token, 1, 0, nullptr);
-            Listen(*library, request, kTokenListener, &token);
-            library->marshalFlags(request, ActivationProtocol::kSetSerial, nullptr, 1, 0,
-                                  focus.serial, seat);
-            library->marshalFlags(request, ActivationProtocol::kSetSurface, nullptr, 1, 0,
-                                  focus.surface);
-            library->marshalFlags(request, ActivationProtocol::kCommit, nullptr, 1, 0);
+            xdg_activation_token_v1* request = xdg_activation_v1_get_activation_token(activation);
+            xdg_activation_token_v1_add_listener(request, &kTokenListener, &token);
+            xdg_activation_token_v1_set_serial(request, focus.serial,
+                                               reinterpret_cast<wl_seat*>(seat));
+            xdg_activation_token_v1_set_surface(request, focus.surface);
+            xdg_activation_token_v1_commit(request);
             queue.roundtrip();
-            library->marshalFlags(request, ActivationProtocol::kDestroyToken, nullptr, 1,
-                                  WL_MARSHAL_FLAG_DESTROY);
+            xdg_activation_token_v1_destroy(request);
             if (!token.empty()) {
-                library->marshalFlags(activation, ActivationProtocol::kActivate, nullptr, 1, 0,
-                                      token.c_str(), surface);
+                xdg_activation_v1_activate(activation, token.c_str(),
+                                           reinterpret_cast<wl_surface*>(surface));
                 asked = true;
             }
         }
 
-        const std::uint32_t keyboardVersion = library->version(keyboard);
-        if (keyboardVersion >= kKeyboardReleaseSince)
-            library->marshalFlags(keyboard, kKeyboardRelease, nullptr, keyboardVersion,
-                                  WL_MARSHAL_FLAG_DESTROY);
+        if (wl_keyboard_get_version(keyboard) >= WL_KEYBOARD_RELEASE_SINCE_VERSION)
+            wl_keyboard_release(keyboard);
         else
-            library->destroy(keyboard);
-        library->marshalFlags(activation, ActivationProtocol::kDestroy, nullptr, 1,
-                              WL_MARSHAL_FLAG_DESTROY);
+            wl_keyboard_destroy(keyboard);
+        xdg_activation_v1_destroy(activation);
     }
-    library->destroy(registry);
-    library->flush(display);
+    wl_registry_destroy(registry);
+    wl_display_flush(display);
     return asked;
 }
 

@@ -9,9 +9,8 @@ struct wl_display;
 struct wl_proxy;
 
 // The few Wayland requests the window system's back end makes beyond Qt, on the objects of Qt's
-// own connection. The program links no Wayland library, so that on X11 it loads none: each call
-// goes through the client library that Qt's Wayland platform has loaded. Everything here returns
-// false (or does nothing) where that library is not loaded.
+// own connection, through the client library and the protocols' code that wayland-scanner
+// generates. Everything here returns false (or does nothing) off Wayland.
 namespace zorvil::ui::wayland {
 
 // Qt's connection to the compositor, or nullptr off Wayland.
