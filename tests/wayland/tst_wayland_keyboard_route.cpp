@@ -33,7 +33,7 @@ namespace {
 
 constexpr int kTimeout = 5000;
 
-// The compositor of the test's Wayland session (tests/x11/with-wayland.sh).
+// The compositor of the test's Wayland session (tests/wayland/with-wayland.sh).
 bool CompositorIsMutter() {
     return qEnvironmentVariable("ZORVIL_COMPOSITOR") == QLatin1String("mutter");
 }
