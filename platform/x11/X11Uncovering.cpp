@@ -4,13 +4,12 @@
 #include "platform/x11/X11Uncovering.h"
 
 #include "platform/x11/X11Calls.h"
+#include "platform/x11/X11Server.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <optional>
-#include <string>
 
 namespace zorvil::ui {
 
@@ -76,18 +75,10 @@ std::optional<Notified> StructureNotified(const xcb_generic_event_t* event) {
     }
 }
 
-xcb_intern_atom_cookie_t Intern(xcb_connection_t* connection, const std::string& name) {
-    return xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.c_str());
-}
-
-xcb_atom_t AtomOf(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie) {
-    const auto reply = Owned(xcb_intern_atom_reply(connection, cookie, nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
 } // namespace
 
-X11Uncovering::X11Uncovering(xcb_connection_t* connection) : connection_(connection) {
+X11Uncovering::X11Uncovering(X11Server& server)
+    : server_(server), connection_(server.connection()) {
     burst_.setSingleShot(true);
     burst_.setInterval(kBurst);
     QObject::connect(&burst_, &QTimer::timeout, [this] { look(); });
@@ -117,39 +108,15 @@ void X11Uncovering::learnServer(xcb_window_t window) {
     if (serverKnown_)
         return;
     serverKnown_ = true;
-    // The root, the stacking list's atom, XFIXES' events and the compositing manager's selection
-    // of every screen (as a rule there is one) in one round trip, its owner in a second, and
-    // where one runs, the root's event mask in a third.
-    std::vector<xcb_window_t> roots;
-    std::vector<xcb_intern_atom_cookie_t> selections;
-    for (auto screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)); screen.rem;
-         xcb_screen_next(&screen)) {
-        selections.push_back(Intern(connection_, "_NET_WM_CM_S" + std::to_string(roots.size())));
-        roots.push_back(screen.data->root);
-    }
-    const auto stacking = Intern(connection_, "_NET_CLIENT_LIST_STACKING");
-    const char xfixesName[] = "XFIXES";
-    const auto xfixes = xcb_query_extension(
-        connection_, static_cast<std::uint16_t>(std::strlen(xfixesName)), xfixesName);
-    const auto geometry = xcb_get_geometry(connection_, window);
-
-    std::vector<xcb_atom_t> compositingManagers;
-    for (const xcb_intern_atom_cookie_t selection : selections)
-        compositingManagers.push_back(AtomOf(connection_, selection));
-    stacking_ = AtomOf(connection_, stacking);
-    if (const auto reply = Owned(xcb_query_extension_reply(connection_, xfixes, nullptr));
-        reply && reply->present)
-        xfixesFirstEvent_ = reply->first_event;
-    if (const auto reply = Owned(xcb_get_geometry_reply(connection_, geometry, nullptr)))
-        root_ = reply->root;
-    const auto screen = std::find(roots.begin(), roots.end(), root_);
-    if (screen == roots.end()) {
-        root_ = XCB_WINDOW_NONE; // nothing to follow
-        return;
-    }
-    compositingManager_ = compositingManagers[static_cast<std::size_t>(screen - roots.begin())];
+    server_.learn(window);
+    const xcb_atom_t compositingManager = server_.atoms().compositingManager;
+    if (compositingManager == XCB_ATOM_NONE)
+        return; // nothing to follow
+    root_ = server_.root();
+    // Whether a compositing manager runs, in one round trip; where one does, the root's event mask
+    // in a second.
     const auto owner = Owned(xcb_get_selection_owner_reply(
-        connection_, xcb_get_selection_owner(connection_, compositingManager_), nullptr));
+        connection_, xcb_get_selection_owner(connection_, compositingManager), nullptr));
     follow(owner && owner->owner != XCB_WINDOW_NONE);
 }
 
@@ -176,12 +143,13 @@ bool X11Uncovering::nativeEventFilter(const QByteArray& eventType, void* message
     }
     if (type == XCB_PROPERTY_NOTIFY) {
         const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (following_ && property->window == root_ && property->atom == stacking_ &&
-            !burst_.isActive())
+        if (following_ && property->window == root_ &&
+            property->atom == server_.atoms().clientListStacking && !burst_.isActive())
             burst_.start();
-    } else if (xfixesFirstEvent_ != 0 && type == xfixesFirstEvent_ + kXFixesSelectionNotify) {
+    } else if (server_.xfixesFirstEvent() != 0 &&
+               type == server_.xfixesFirstEvent() + kXFixesSelectionNotify) {
         const auto* selection = reinterpret_cast<const SelectionOwnerNotify*>(event);
-        if (selection->selection == compositingManager_)
+        if (selection->selection == server_.atoms().compositingManager)
             follow(selection->owner != XCB_WINDOW_NONE);
     }
     return false;
@@ -249,7 +217,8 @@ void X11Uncovering::look() {
         xcb_translate_coordinates_cookie_t origin;
     };
     const auto treeAsked = xcb_query_tree(connection_, root_);
-    const auto ownerAsked = xcb_get_selection_owner(connection_, compositingManager_);
+    const auto ownerAsked =
+        xcb_get_selection_owner(connection_, server_.atoms().compositingManager);
     std::vector<std::optional<Asked>> placesAsked;
     for (const Watched& watched : watched_) {
         const auto id = static_cast<xcb_window_t>(watched.window->internalWinId());

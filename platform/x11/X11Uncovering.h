@@ -15,6 +15,8 @@
 
 namespace zorvil::ui {
 
+class X11Server;
+
 // Tells when a part of a window that other top-level windows covered is uncovered, where the X
 // server does not: under a compositing manager every window is drawn off-screen, and uncovering
 // one sends it no Expose. While a compositing manager runs it follows the root window's children
@@ -24,7 +26,7 @@ namespace zorvil::ui {
 // watcher when a part that was covered is not any more.
 class X11Uncovering : public QAbstractNativeEventFilter {
 public:
-    explicit X11Uncovering(xcb_connection_t* connection);
+    explicit X11Uncovering(X11Server& server);
     ~X11Uncovering() override;
     X11Uncovering(const X11Uncovering&) = delete;
     X11Uncovering& operator=(const X11Uncovering&) = delete;
@@ -48,12 +50,12 @@ private:
     void look();
     xcb_window_t frameOf(xcb_window_t window) const;
 
+    X11Server& server_;
     xcb_connection_t* connection_;
     bool serverKnown_ = false;
+    // The root of the program's screen, once learned where that screen has a compositing manager's
+    // selection; none: nothing to follow.
     xcb_window_t root_ = XCB_WINDOW_NONE;
-    xcb_atom_t compositingManager_ = XCB_ATOM_NONE; // the selection _NET_WM_CM_S<screen>
-    xcb_atom_t stacking_ = XCB_ATOM_NONE;           // _NET_CLIENT_LIST_STACKING
-    std::uint8_t xfixesFirstEvent_ = 0;             // none without XFIXES
     bool following_ = false;
     // Set once the root's substructure events have been asked for here: Qt never asks for them,
     // so every one that comes is this unit's, late ones included.

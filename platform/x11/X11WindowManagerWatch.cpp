@@ -4,17 +4,16 @@
 #include "platform/x11/X11WindowManagerWatch.h"
 
 #include "platform/x11/X11Calls.h"
+#include "platform/x11/X11Server.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 
 namespace zorvil::ui {
 
-X11WindowManagerWatch::X11WindowManagerWatch(xcb_connection_t* connection, xcb_window_t root,
-                                             const Atoms& atoms, std::function<void()> gone,
+X11WindowManagerWatch::X11WindowManagerWatch(const X11Server& server, std::function<void()> gone,
                                              std::function<void(xcb_window_t)> focused)
-    : connection_(connection), root_(root), atoms_(atoms), gone_(std::move(gone)),
-      focused_(std::move(focused)) {
+    : server_(server), gone_(std::move(gone)), focused_(std::move(focused)) {
     follow();
     // Qt has the root's property changes reported already.
     QCoreApplication::instance()->installNativeEventFilter(this);
@@ -27,19 +26,21 @@ X11WindowManagerWatch::~X11WindowManagerWatch() {
 
 void X11WindowManagerWatch::follow() {
     checkWindow_ = XCB_WINDOW_NONE;
+    xcb_connection_t* connection = server_.connection();
+    const xcb_atom_t supportingCheck = server_.atoms().supportingCheck;
     const auto named =
-        x11::Property<xcb_window_t>(connection_, root_, atoms_.supportingCheck, XCB_ATOM_WINDOW);
+        x11::Property<xcb_window_t>(connection, server_.root(), supportingCheck, XCB_ATOM_WINDOW);
     if (named.size() != 1)
         return;
     const xcb_window_t check = named.front();
-    if (x11::Property<xcb_window_t>(connection_, check, atoms_.supportingCheck, XCB_ATOM_WINDOW) !=
+    if (x11::Property<xcb_window_t>(connection, check, supportingCheck, XCB_ATOM_WINDOW) !=
         std::vector<xcb_window_t>{check})
         return;
     // Its destruction is reported to whoever asks; it may be gone already, which says the same.
     const std::uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     const auto error = x11::Owned(xcb_request_check(
-        connection_,
-        xcb_change_window_attributes_checked(connection_, check, XCB_CW_EVENT_MASK, &events)));
+        connection,
+        xcb_change_window_attributes_checked(connection, check, XCB_CW_EVENT_MASK, &events)));
     if (error)
         return;
     checkWindow_ = check;
@@ -70,15 +71,19 @@ bool X11WindowManagerWatch::nativeEventFilter(const QByteArray& eventType, void*
     }
     case XCB_PROPERTY_NOTIFY: {
         const auto* changed = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (changed->window != root_)
+        if (changed->window != server_.root())
             break;
-        if (changed->atom == atoms_.supportingCheck) {
+        const X11Server::Atoms& atoms = server_.atoms();
+        // Root properties that only a window manager at work changes.
+        const xcb_atom_t workSigns[] = {atoms.activeWindow, atoms.clientList,
+                                        atoms.clientListStacking};
+        if (changed->atom == atoms.supportingCheck) {
             const bool wasPresent = isPresent();
             follow();
             if (wasPresent && !isPresent())
                 gone_();
-        } else if (std::find(std::begin(atoms_.workSigns), std::end(atoms_.workSigns),
-                             changed->atom) != std::end(atoms_.workSigns)) {
+        } else if (std::find(std::begin(workSigns), std::end(workSigns), changed->atom) !=
+                   std::end(workSigns)) {
             answering_ = true;
         }
         break;

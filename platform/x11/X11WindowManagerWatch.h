@@ -9,23 +9,18 @@
 
 namespace zorvil::ui {
 
+class X11Server;
+
 // Whether a window manager runs on the X server, and whether it is at work: one that has stopped
 // (hung) holds on to every request to map or activate a window without doing anything. It hears
 // of the window manager through the events Qt reads on its connection, and of each of the
 // program's windows getting the keyboard.
 class X11WindowManagerWatch : public QAbstractNativeEventFilter {
 public:
-    // The atoms it reads, interned by the caller with its own.
-    struct Atoms {
-        xcb_atom_t supportingCheck = XCB_ATOM_NONE;
-        // Root properties that only a window manager at work changes.
-        xcb_atom_t workSigns[3] = {XCB_ATOM_NONE, XCB_ATOM_NONE, XCB_ATOM_NONE};
-    };
-
-    // Watching starts at once; `gone` runs whenever the window manager goes away, `focused`
-    // whenever one of the program's windows gets the keyboard.
-    X11WindowManagerWatch(xcb_connection_t* connection, xcb_window_t root, const Atoms& atoms,
-                          std::function<void()> gone, std::function<void(xcb_window_t)> focused);
+    // Watching starts at once, on a server already learned; `gone` runs whenever the window
+    // manager goes away, `focused` whenever one of the program's windows gets the keyboard.
+    X11WindowManagerWatch(const X11Server& server, std::function<void()> gone,
+                          std::function<void(xcb_window_t)> focused);
     ~X11WindowManagerWatch() override;
     X11WindowManagerWatch(const X11WindowManagerWatch&) = delete;
     X11WindowManagerWatch& operator=(const X11WindowManagerWatch&) = delete;
@@ -44,9 +39,7 @@ private:
     // which goes with it. A name left behind by one that died names no such window.
     void follow();
 
-    xcb_connection_t* connection_;
-    xcb_window_t root_;
-    Atoms atoms_;
+    const X11Server& server_;
     std::function<void()> gone_;
     std::function<void(xcb_window_t)> focused_;
     xcb_window_t checkWindow_ = XCB_WINDOW_NONE;

@@ -100,73 +100,15 @@ std::unique_ptr<X11WindowSystem> X11WindowSystem::Connect() {
     return std::make_unique<X11WindowSystem>(x11->connection());
 }
 
-X11WindowSystem::X11WindowSystem(xcb_connection_t* connection) : connection_(connection) {}
+X11WindowSystem::X11WindowSystem(xcb_connection_t* connection)
+    : server_(connection), connection_(connection) {}
 
 void X11WindowSystem::learnServer(xcb_window_t window) {
-    if (serverKnown_)
+    if (windowManager_)
         return;
-    serverKnown_ = true;
-    // The atoms and the root in one round trip (all requests sent, then all replies read), then
-    // the supported features in a second.
-    enum Atom {
-        WmState,
-        IcccmState,
-        SkipTaskbar,
-        FrameExtents,
-        RequestFrameExtents,
-        Supported,
-        SupportingCheck,
-        ActiveWindow,
-        ClientList,
-        ClientListStacking,
-        UserTime,
-        UserTimeWindow,
-        AtomCount
-    };
-    const char* const names[AtomCount] = {"_NET_WM_STATE",
-                                          "WM_STATE",
-                                          "_NET_WM_STATE_SKIP_TASKBAR",
-                                          "_NET_FRAME_EXTENTS",
-                                          "_NET_REQUEST_FRAME_EXTENTS",
-                                          "_NET_SUPPORTED",
-                                          "_NET_SUPPORTING_WM_CHECK",
-                                          "_NET_ACTIVE_WINDOW",
-                                          "_NET_CLIENT_LIST",
-                                          "_NET_CLIENT_LIST_STACKING",
-                                          "_NET_WM_USER_TIME",
-                                          "_NET_WM_USER_TIME_WINDOW"};
-    xcb_intern_atom_cookie_t cookies[AtomCount];
-    for (int i = 0; i < AtomCount; ++i)
-        cookies[i] = xcb_intern_atom(connection_, 0,
-                                     static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
-    const auto geometry = xcb_get_geometry(connection_, window);
-    xcb_atom_t atoms[AtomCount];
-    for (int i = 0; i < AtomCount; ++i) {
-        const auto reply = Owned(xcb_intern_atom_reply(connection_, cookies[i], nullptr));
-        atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    }
-    if (const auto reply = Owned(xcb_get_geometry_reply(connection_, geometry, nullptr)))
-        root_ = reply->root;
-    wmState_ = atoms[WmState];
-    icccmState_ = atoms[IcccmState];
-    skipTaskbar_ = atoms[SkipTaskbar];
-    frameExtents_ = atoms[FrameExtents];
-    requestFrameExtents_ = atoms[RequestFrameExtents];
-    clientListStacking_ = atoms[ClientListStacking];
-    userTime_ = atoms[UserTime];
-    userTimeWindow_ = atoms[UserTimeWindow];
-    const auto supported =
-        Property<xcb_atom_t>(connection_, root_, atoms[Supported], XCB_ATOM_ATOM);
-    takesFrameRequests_ =
-        std::find(supported.begin(), supported.end(), requestFrameExtents_) != supported.end();
-
-    X11WindowManagerWatch::Atoms watched;
-    watched.supportingCheck = atoms[SupportingCheck];
-    watched.workSigns[0] = atoms[ActiveWindow];
-    watched.workSigns[1] = atoms[ClientList];
-    watched.workSigns[2] = atoms[ClientListStacking];
+    server_.learn(window);
     windowManager_ = std::make_unique<X11WindowManagerWatch>(
-        connection_, root_, watched, [this] { takeOver(); },
+        server_, [this] { takeOver(); },
         [this](xcb_window_t focused) {
             if (activated_ && activated_->internalWinId() == focused)
                 activationAnswered_ = true;
@@ -176,16 +118,17 @@ void X11WindowSystem::learnServer(xcb_window_t window) {
 void X11WindowSystem::keepOutOfTaskbar(QWidget* window) {
     const xcb_window_t id = XId(window);
     learnServer(id);
-    if (wmState_ == XCB_ATOM_NONE || skipTaskbar_ == XCB_ATOM_NONE)
+    if (server_.atoms().wmState == XCB_ATOM_NONE || server_.atoms().skipTaskbar == XCB_ATOM_NONE)
         return;
     // The window manager forgets the state whenever the window is hidden. Whatever states are
     // already set stay; Qt merges its own into the list when it maps the window.
-    auto states = Property<xcb_atom_t>(connection_, id, wmState_, XCB_ATOM_ATOM);
-    if (std::find(states.begin(), states.end(), skipTaskbar_) != states.end())
+    auto states = Property<xcb_atom_t>(connection_, id, server_.atoms().wmState, XCB_ATOM_ATOM);
+    if (std::find(states.begin(), states.end(), server_.atoms().skipTaskbar) != states.end())
         return;
-    states.push_back(skipTaskbar_);
-    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, id, wmState_, XCB_ATOM_ATOM, 32,
-                        static_cast<std::uint32_t>(states.size()), states.data());
+    states.push_back(server_.atoms().skipTaskbar);
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, id, server_.atoms().wmState,
+                        XCB_ATOM_ATOM, 32, static_cast<std::uint32_t>(states.size()),
+                        states.data());
     xcb_flush(connection_);
 }
 
@@ -194,15 +137,15 @@ void X11WindowSystem::askForFrame(QWidget* window) {
         return;
     const xcb_window_t id = XId(window);
     learnServer(id);
-    if (root_ == XCB_WINDOW_NONE || !takesFrameRequests_)
+    if (server_.root() == XCB_WINDOW_NONE || !server_.supports(server_.atoms().requestFrameExtents))
         return;
     // The window manager answers by setting the extents on the still unmapped window.
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = id;
-    message.type = requestFrameExtents_;
-    xcb_send_event(connection_, 0, root_,
+    message.type = server_.atoms().requestFrameExtents;
+    xcb_send_event(connection_, 0, server_.root(),
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection_);
@@ -227,7 +170,7 @@ QPoint X11WindowSystem::framePosition(QWidget* window) {
     const xcb_window_t id = XId(window);
     learnServer(id);
     const auto origin = Owned(xcb_translate_coordinates_reply(
-        connection_, xcb_translate_coordinates(connection_, id, root_, 0, 0), nullptr));
+        connection_, xcb_translate_coordinates(connection_, id, server_.root(), 0, 0), nullptr));
     const std::optional<QMargins> frame = readFrame(connection_, id);
     if (!origin || !frame)
         return QtWindowSystem::framePosition(window);
@@ -238,8 +181,8 @@ QPoint X11WindowSystem::framePosition(QWidget* window) {
 std::optional<QMargins> X11WindowSystem::readFrame(xcb_connection_t* connection,
                                                    xcb_window_t window) const {
     // left, right, top, bottom
-    const auto frame =
-        Property<std::uint32_t>(connection, window, frameExtents_, XCB_ATOM_CARDINAL);
+    const auto frame = Property<std::uint32_t>(connection, window, server_.atoms().frameExtents,
+                                               XCB_ATOM_CARDINAL);
     if (frame.size() != 4)
         return std::nullopt;
     return QMargins(static_cast<int>(frame[0]), static_cast<int>(frame[2]),
@@ -265,9 +208,9 @@ std::optional<QMargins> X11WindowSystem::waitForFrame(xcb_window_t window,
     pollfd readable{xcb_get_file_descriptor(own.get()), POLLIN, 0};
     while (!xcb_connection_has_error(own.get())) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(own.get())) {
-            const bool answered =
-                (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
-                reinterpret_cast<xcb_property_notify_event_t*>(event)->atom == frameExtents_;
+            const bool answered = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+                                  reinterpret_cast<xcb_property_notify_event_t*>(event)->atom ==
+                                      server_.atoms().frameExtents;
             std::free(event);
             if (answered)
                 return readFrame(own.get(), window);
@@ -335,7 +278,7 @@ bool X11WindowSystem::takeKeyboard(QWidget* window) {
 
 bool X11WindowSystem::keyboardIsFree() const {
     const xcb_window_t focus = x11::InputFocus(connection_);
-    if (focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus == root_)
+    if (focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus == server_.root())
         return true;
     const QWidgetList windows = QApplication::topLevelWidgets();
     return std::any_of(windows.begin(), windows.end(),
@@ -372,7 +315,8 @@ bool X11WindowSystem::isMinimized(QWidget* window) {
     constexpr std::uint32_t kIconicState = 3;
     const xcb_window_t id = XId(window);
     learnServer(id);
-    const auto state = Property<std::uint32_t>(connection_, id, icccmState_, icccmState_);
+    const auto state = Property<std::uint32_t>(connection_, id, server_.atoms().icccmState,
+                                               server_.atoms().icccmState);
     return !state.empty() && state.front() == kIconicState;
 }
 
@@ -380,8 +324,8 @@ QList<QWidget*> X11WindowSystem::stackingOrder(const QList<QWidget*>& windows) {
     if (windows.isEmpty())
         return windows;
     learnServer(XId(windows.first()));
-    const auto stacking =
-        Property<xcb_window_t>(connection_, root_, clientListStacking_, XCB_ATOM_WINDOW);
+    const auto stacking = Property<xcb_window_t>(
+        connection_, server_.root(), server_.atoms().clientListStacking, XCB_ATOM_WINDOW);
     const auto height = [&stacking](const QWidget* window) {
         const auto found = std::find(stacking.begin(), stacking.end(), XId(window));
         return found == stacking.end() ? -1 : found - stacking.begin();
@@ -398,11 +342,11 @@ void X11WindowSystem::showWithoutActivating(QWidget* window) {
         // the time on a window of its own where the window manager reads it there.
         const xcb_window_t id = XId(window);
         learnServer(id);
-        const auto holders =
-            Property<xcb_window_t>(connection_, id, userTimeWindow_, XCB_ATOM_WINDOW);
+        const auto holders = Property<xcb_window_t>(connection_, id, server_.atoms().userTimeWindow,
+                                                    XCB_ATOM_WINDOW);
         const std::uint32_t never = 0;
         xcb_change_property(connection_, XCB_PROP_MODE_REPLACE,
-                            holders.size() == 1 ? holders.front() : id, userTime_,
+                            holders.size() == 1 ? holders.front() : id, server_.atoms().userTime,
                             XCB_ATOM_CARDINAL, 32, 1, &never);
     }
     QtWindowSystem::showWithoutActivating(window);
@@ -410,7 +354,7 @@ void X11WindowSystem::showWithoutActivating(QWidget* window) {
 
 void X11WindowSystem::watchUncovering(QWidget* window, std::function<void()> uncovered) {
     if (!uncovering_)
-        uncovering_ = std::make_unique<X11Uncovering>(connection_);
+        uncovering_ = std::make_unique<X11Uncovering>(server_);
     uncovering_->watch(window, std::move(uncovered));
 }
 

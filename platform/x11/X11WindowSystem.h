@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/QtWindowSystem.h"
+#include "platform/x11/X11Server.h"
 #include "platform/x11/X11Uncovering.h"
 #include "platform/x11/X11WindowManagerWatch.h"
 
@@ -39,9 +40,7 @@ public:
 private:
     friend class X11ModalReach;
 
-    // The atoms, the root and the window manager's features, asked at the first request: each
-    // answer is a round trip, which the windows' first shows would otherwise wait for again and
-    // again.
+    // The server learned at the first request, and the window manager watched from then on.
     void learnServer(xcb_window_t window);
     std::optional<QMargins> readFrame(xcb_connection_t* connection, xcb_window_t window) const;
     std::optional<QMargins> waitForFrame(xcb_window_t window, std::chrono::milliseconds patience);
@@ -62,19 +61,9 @@ private:
     // the keyboard goes to the window the program is working in.
     void takeOver();
 
+    X11Server server_; // shared with the window manager's watch and the uncovering
     xcb_connection_t* connection_;
-    bool serverKnown_ = false;
-    xcb_window_t root_ = XCB_WINDOW_NONE;
-    xcb_atom_t wmState_ = XCB_ATOM_NONE;
-    xcb_atom_t icccmState_ = XCB_ATOM_NONE;
-    xcb_atom_t skipTaskbar_ = XCB_ATOM_NONE;
-    xcb_atom_t frameExtents_ = XCB_ATOM_NONE;
-    xcb_atom_t requestFrameExtents_ = XCB_ATOM_NONE;
-    xcb_atom_t clientListStacking_ = XCB_ATOM_NONE;
-    xcb_atom_t userTime_ = XCB_ATOM_NONE;
-    xcb_atom_t userTimeWindow_ = XCB_ATOM_NONE;
-    bool takesFrameRequests_ = false;
-    std::unique_ptr<X11WindowManagerWatch> windowManager_;
+    std::unique_ptr<X11WindowManagerWatch> windowManager_; // from the server's learning on
 
     // The window manager frames the program's windows alike: the first window made asks, and its
     // answer is expected for every window.
