@@ -21,6 +21,8 @@ void QtWindowSystem::activate(QWidget* window) {
 
 void QtWindowSystem::keepOutOfTaskbar(QWidget*) {}
 
+void QtWindowSystem::windowHidden(QWidget*) {}
+
 bool QtWindowSystem::ownByApplicationWindow(QWidget*) {
     return false;
 }

@@ -14,6 +14,7 @@ class QtWindowSystem : public WindowSystem {
 public:
     void activate(QWidget* window) override;
     void keepOutOfTaskbar(QWidget* window) override;
+    void windowHidden(QWidget* window) override;
     bool ownByApplicationWindow(QWidget* mainWindow) override;
     void askForFrame(QWidget* window) override;
     std::optional<QMargins> expectedFrame(QWidget* window) override;

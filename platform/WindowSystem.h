@@ -31,6 +31,9 @@ public:
     // Leaves a window out of the taskbar, so that the program keeps a single entry. Asked before
     // every show of the window.
     virtual void keepOutOfTaskbar(QWidget* window) = 0;
+    // The program has hidden (closed) the window: told once it is hidden. The back ends hear of a
+    // window's events only through FormWindow, in its order.
+    virtual void windowHidden(QWidget* window) = 0;
 
     // Asked by ProgramWindows.
     // Where the window system has an application window of the program's own (Windows): a window

@@ -3,6 +3,8 @@
 
 #include "platform/windows/WindowsWindowSystem.h"
 
+#include "platform/EventFilterOrder.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCloseEvent>
@@ -64,11 +66,11 @@ public:
         setProperty("_q_showWithoutActivating", true);
         create();
         handle_ = reinterpret_cast<HWND>(winId());
-        qApp->installNativeEventFilter(this);
+        InstallNativeFilter(NativeFilter::WindowsApplicationWindow, this);
         show();
     }
 
-    ~ApplicationWindow() override { qApp->removeNativeEventFilter(this); }
+    ~ApplicationWindow() override { RemoveNativeFilter(this); }
 
     HWND handle() const { return handle_; }
 
@@ -82,7 +84,6 @@ public:
         own(window);
         main_ = window;
         mainHandle_ = Handle(window);
-        window->installEventFilter(this);
         // It does not outlive the main window.
         QObject::connect(window, &QObject::destroyed, this, [this] { delete this; });
     }
@@ -133,20 +134,20 @@ public:
         return false;
     }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == main_ && event->type() == QEvent::Hide && !event->spontaneous()) {
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    if (!main_ || !main_->isVisible())
-                        close();
-                },
-                Qt::QueuedConnection);
-        }
-        return QWindow::eventFilter(watched, event);
+    // The main window hidden (closed) by the program: this window closes once that is done.
+    void windowHidden(QWidget* window) {
+        if (window != main_)
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!main_ || !main_->isVisible())
+                    close();
+            },
+            Qt::QueuedConnection);
     }
 
+protected:
     void closeEvent(QCloseEvent* event) override {
         // The taskbar entry's Close: the program closes as its main window is closed.
         if (main_ && main_->isVisible()) {
@@ -221,6 +222,11 @@ ApplicationWindow& WindowsWindowSystem::applicationWindow() {
 
 void WindowsWindowSystem::keepOutOfTaskbar(QWidget* window) {
     applicationWindow().own(window);
+}
+
+void WindowsWindowSystem::windowHidden(QWidget* window) {
+    if (applicationWindow_)
+        applicationWindow_->windowHidden(window);
 }
 
 bool WindowsWindowSystem::ownByApplicationWindow(QWidget* mainWindow) {

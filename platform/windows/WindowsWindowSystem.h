@@ -25,6 +25,7 @@ public:
     ~WindowsWindowSystem() override;
 
     void keepOutOfTaskbar(QWidget* window) override;
+    void windowHidden(QWidget* window) override;
     bool ownByApplicationWindow(QWidget* mainWindow) override;
     std::optional<QMargins> expectedFrame(QWidget* window) override;
     QPoint framePosition(QWidget* window) override;

@@ -3,10 +3,10 @@
 
 #include "platform/x11/X11Uncovering.h"
 
+#include "platform/EventFilterOrder.h"
 #include "platform/x11/X11Calls.h"
 #include "platform/x11/X11Server.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
 #include <optional>
@@ -82,13 +82,12 @@ X11Uncovering::X11Uncovering(X11Server& server)
     burst_.setSingleShot(true);
     burst_.setInterval(kBurst);
     QObject::connect(&burst_, &QTimer::timeout, [this] { look(); });
-    QCoreApplication::instance()->installNativeEventFilter(this);
+    InstallNativeFilter(NativeFilter::X11Uncovering, this);
 }
 
 X11Uncovering::~X11Uncovering() {
     // The root's event mask goes with Qt's connection; the application may be gone by now.
-    if (QCoreApplication* application = QCoreApplication::instance())
-        application->removeNativeEventFilter(this);
+    RemoveNativeFilter(this);
 }
 
 void X11Uncovering::watch(QWidget* window, std::function<void()> uncovered) {

@@ -3,10 +3,11 @@
 
 #include "platform/x11/X11WindowManagerWatch.h"
 
+#include "platform/EventFilterOrder.h"
 #include "platform/x11/X11Calls.h"
 #include "platform/x11/X11Server.h"
 
-#include <QCoreApplication>
+#include <QByteArray>
 #include <algorithm>
 
 namespace zorvil::ui {
@@ -16,12 +17,11 @@ X11WindowManagerWatch::X11WindowManagerWatch(const X11Server& server, std::funct
     : server_(server), gone_(std::move(gone)), focused_(std::move(focused)) {
     follow();
     // Qt has the root's property changes reported already.
-    QCoreApplication::instance()->installNativeEventFilter(this);
+    InstallNativeFilter(NativeFilter::X11WindowManagerWatch, this);
 }
 
 X11WindowManagerWatch::~X11WindowManagerWatch() {
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->removeNativeEventFilter(this);
+    RemoveNativeFilter(this);
 }
 
 void X11WindowManagerWatch::follow() {

@@ -3,6 +3,8 @@
 
 #include "ui/accessible/AccessibleEvents.h"
 
+#include "platform/EventFilterOrder.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -167,7 +169,7 @@ ActivationsUnannounced* ActivationFilter() {
     static QPointer<ActivationsUnannounced> filter;
     if (!filter) {
         filter = new ActivationsUnannounced(qApp);
-        qApp->installEventFilter(filter);
+        InstallApplicationFilter(ApplicationFilter::ActivationsUnannounced, filter);
     }
     return filter;
 }
@@ -195,9 +197,8 @@ void SettleActivations(QWidget* window) {
     settling.sinceLastChange.start();
     if (settling.watch)
         return;
-    // Last installed, first asked: before the bridge's filter, whenever that was installed.
-    qApp->removeEventFilter(ActivationFilter());
-    qApp->installEventFilter(ActivationFilter());
+    // Before the bridge's filter, whenever that was installed.
+    InstallApplicationFilter(ApplicationFilter::ActivationsUnannounced, ActivationFilter());
     settling.watch = new QTimer(qApp);
     settling.watch->setInterval(kSettleCheckMs);
     QObject::connect(settling.watch, &QTimer::timeout, qApp, &CheckSettled);

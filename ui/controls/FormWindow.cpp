@@ -143,9 +143,12 @@ bool FormWindow::event(QEvent* event) {
 void FormWindow::setVisible(bool visible) {
     // Hidden (closed) by the program: where it stood is asked while the window manager still has
     // it framed.
-    if (!visible && isVisible())
+    const bool hiding = !visible && isVisible();
+    if (hiding)
         frameFitting_->beforeHide();
     QWidget::setVisible(visible);
+    if (hiding)
+        TheWindowSystem().windowHidden(this);
 }
 
 void FormWindow::showEvent(QShowEvent* event) {
