@@ -8,7 +8,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
-#include "ui/controls/Activation.h"
+#include "platform/Activation.h"
 
 #include <QApplication>
 #include <QPushButton>
