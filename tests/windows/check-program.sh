@@ -243,15 +243,20 @@ echo "PASS: the results window opens"
 
 # One taskbar entry, labelled with the program's title, as Wine shows the windows to X11 (the
 # windows the window manager manages, but those kept off the taskbar) and by Windows' own rule.
-entries=()
-entry_windows=()
-while read -r window; do
-    name=$(xdotool getwindowname "$window" 2>/dev/null) || continue
-    if ! xprop -id "$window" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_SKIP_TASKBAR; then
-        entries+=("$name")
-        entry_windows+=("$window")
-    fi
-done < <(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*')
+# The taskbar entries: their labels in entries, their X windows in entry_windows.
+find_taskbar_entries() {
+    local window name
+    entries=()
+    entry_windows=()
+    while read -r window; do
+        name=$(xdotool getwindowname "$window" 2>/dev/null) || continue
+        if ! xprop -id "$window" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_SKIP_TASKBAR; then
+            entries+=("$name")
+            entry_windows+=("$window")
+        fi
+    done < <(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*')
+}
+find_taskbar_entries
 if [ ${#entries[@]} -eq 1 ] && [ "${entries[0]}" = Zorvil ]; then
     echo "PASS: one taskbar entry as Wine shows it to X11, labelled Zorvil"
 else
@@ -265,12 +270,15 @@ else
     check_failed "taskbar entries by Windows' rule: $windows_entries"
 fi
 
-# Each window's outer rectangle, as Windows reports it, where its design puts it.
+# Each open window's outer rectangle, as Windows reports it, where its design puts it. The open
+# windows are all three from the results command on.
+open_windows=(Зорвиль Команды Результатиги)
 designs=("Зорвиль 219,199,842,527" "Команды 251,109,330,367" "Результатиги 454,1,425,480")
 misplaced() {
     local design title outer
     for design in "${designs[@]}"; do
         title=${design% *}
+        [[ " ${open_windows[*]} " == *" $title "* ]] || continue
         outer=$(window_line "$title" | cut -f6)
         [ "$outer" = "${design#* }" ] || echo "'$title' at $outer, not ${design#* }"
     done
@@ -283,11 +291,17 @@ passed "each window's outer rectangle is the designed one"
 # minimize box sends or by the window manager; the one taskbar entry brings them back where they
 # were, the score sheet active.
 all_off_screen() {
-    ! on_screen Зорвиль && ! on_screen Команды && ! on_screen Результатиги
+    local title
+    for title in "${open_windows[@]}"; do
+        ! on_screen "$title" || return 1
+    done
 }
 all_back_and_main_active() {
-    on_screen Зорвиль && on_screen Команды && on_screen Результатиги &&
-        xprop -root _NET_ACTIVE_WINDOW | grep -q "$(printf "0x%x" "$(window_named Зорвиль)")\$" &&
+    local title
+    for title in "${open_windows[@]}"; do
+        on_screen "$title" || return 1
+    done
+    xprop -root _NET_ACTIVE_WINDOW | grep -q "$(printf "0x%x" "$(window_named Зорвиль)")\$" &&
         has_state "$(window_line Зорвиль)" foreground
 }
 # After a failed check: the score sheet brought back through its own X window, for the checks
@@ -351,5 +365,79 @@ else
         check_failed "closed through its taskbar entry, the program goes on: $(windows_report)"
     fi
 fi
+
+# Started with a request to show it maximized or minimized, as start /max and /min start it, and
+# a shortcut set to "Run: Minimized" (which asks for minimized without activating): the score
+# sheet opens maximized, its restore box bringing it to its designed rectangle; or the whole
+# program starts minimized, which the taskbar entry brings back as designed, the score sheet
+# active. Each run is closed through its taskbar entry.
+program_started() {
+    [ -n "$(window_line Зорвиль)" ] && [ -n "$(window_line Команды)" ]
+}
+main_maximized() {
+    local line width
+    line=$(window_line Зорвиль)
+    has_state "$line" maximized && has_state "$line" visible || return 1
+    # As the operator sees it: the score sheet covers the screen's width.
+    width=$(xwininfo -id "$(window_named Зорвиль)" | awk '/Width:/ { print $2 }')
+    [ "$width" -ge $(($(xwininfo -root | awk '/Width:/ { print $2 }') * 9 / 10)) ]
+}
+restored_as_designed() {
+    [ -z "$(misplaced)" ]
+}
+program_minimized() {
+    has_state "$(windows_report | awk -F'\t' '$3 == "Zorvil" && $4 == "-"')" minimized &&
+        all_off_screen
+}
+# Started through Wine's start or window-report.exe, the program runs in no process of this
+# script's: whether it has ended is asked of Windows.
+program_gone() {
+    [ -z "$(windows_report)" ] &&
+        [ "$("$WINE" "$window_report" running Zorvil.exe 2>/dev/null | tr -d '\r')" = 0 ]
+}
+close_program() {
+    local window
+    window=$(windows_report | awk -F'\t' '$3 == "Zorvil" && $4 == "-" { print $1; exit }')
+    [ -n "$window" ] && "$WINE" "$window_report" close "$window"
+    eventually program_gone || fail "the program started $1 does not end when closed"
+}
+program_path=$(windows_path "$scratch/Zorvil/Zorvil.exe")
+open_windows=(Зорвиль Команды)
+for request in "start /max" "start /min" "shortcut minimized"; do
+    case "$request" in
+    "start /max") "$WINE" start /max "$program_path" ;;
+    "start /min") "$WINE" start /min "$program_path" ;;
+    "shortcut minimized") "$WINE" "$window_report" start 7 "$program_path" ;;
+    esac
+    eventually program_started || fail "started by $request, the program shows no windows"
+    if [ "$request" = "start /max" ]; then
+        if eventually main_maximized; then
+            window_line Команды | grep -q maximized &&
+                check_failed "started by $request, the teams window is maximized too"
+            "$WINE" "$window_report" restore "$(window_line Зорвиль | cut -f1)"
+            eventually restored_as_designed ||
+                check_failed "restored after $request, the windows are not as designed: $(misplaced)"
+        else
+            check_failed "started by $request, the score sheet is not maximized: $(windows_report)"
+        fi
+    else
+        if eventually program_minimized; then
+            find_taskbar_entries
+            if [ ${#entry_windows[@]} -eq 1 ]; then
+                xdotool windowactivate "${entry_windows[0]}"
+                eventually all_back_and_main_active ||
+                    check_failed "started by $request, the taskbar entry does not bring the windows back with the score sheet active: $(windows_report)"
+                [ -z "$(misplaced)" ] ||
+                    check_failed "started by $request and brought back, the windows are not as designed: $(misplaced)"
+            else
+                check_failed "started by $request: taskbar entries ${entries[*]}"
+            fi
+        else
+            check_failed "started by $request, the program is not minimized: $(windows_report)"
+        fi
+    fi
+    close_program "by $request"
+    passed "started by $request, the program shows itself as asked"
+done
 
 [ "$failures" -eq 0 ] || fail "$failures checks failed"

@@ -14,6 +14,14 @@ constexpr const char* kShowWithoutActivating = "_q_showWithoutActivating";
 
 } // namespace
 
+WindowSystem::StartRequest WindowSystem::startRequest() {
+    return StartRequest::AsDesigned;
+}
+
+void WindowSystem::minimizeProgram(QWidget* mainWindow) {
+    mainWindow->showMinimized();
+}
+
 void WindowSystem::activate(QWidget* window) {
     window->raise();
     window->activateWindow();

@@ -19,7 +19,17 @@ namespace zorvil::ui {
 // notions (offscreen): a request does nothing and a question has no answer.
 class WindowSystem {
 public:
+    // How the program was asked to show itself as it starts: as designed, its main window
+    // maximized, or the whole program minimized.
+    enum class StartRequest { AsDesigned, Maximized, Minimized };
+
     virtual ~WindowSystem() = default;
+
+    // The request the program was started with, where the window system passes one on (Windows:
+    // a shortcut's "Run" setting, start /max or /min); as designed elsewhere.
+    virtual StartRequest startRequest();
+    // Minimizes the whole program, as minimizing its main window does.
+    virtual void minimizeProgram(QWidget* mainWindow);
 
     // Brings a window to the front and gives it the keyboard, as far as the window system lets a
     // program do so.
