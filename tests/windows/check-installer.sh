@@ -2,15 +2,20 @@
 # SPDX-FileCopyrightText: 2026 The Zorvil developers
 # SPDX-License-Identifier: MIT
 # The Windows installer, as a user's machine takes it, under Wine: CPack makes it from the build,
-# it installs silently into Program Files with a Start-menu entry and an entry in the list of
-# installed programs, and its uninstaller takes all of that away again.
-#   check-installer.sh BUILD_DIR SCRATCH_DIR
+# with the program's icon and version information; it installs silently into Program Files with a
+# Start-menu entry (and no uninstall shortcut beside it) and an entry in the list of installed
+# programs with the values Windows documents, and the uninstaller that entry names for a quiet
+# uninstall takes all of that away again.
+#   check-installer.sh BUILD_DIR SCRATCH_DIR RESOURCE_REPORT_EXE VERSION ICON_SVG
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/wine-env.sh"
 
 build="$1"
 scratch="$2"
+resource_report="$3"
+version="$4"
+svg="$5"
 rm -rf "$scratch"
 mkdir -p "$scratch/prefix"
 cpack --config "$build/CPackConfig.cmake" -G NSIS -B "$scratch/package" >/dev/null
@@ -27,6 +32,11 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+failures=0
+check_failed() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
 
 # Every file and folder of the Windows installation but the temporary ones, and the registry's
 # keys and values that name the program.
@@ -39,6 +49,10 @@ registry_mentions() {
 }
 snapshot >"$scratch/before.txt"
 
+# The installer's icon and version information, read in this prefix.
+bash "$here/check-resources.sh" installer "$installer" "$resource_report" "$version" "$svg" ||
+    failures=$((failures + 1))
+
 "$WINE" "$installer" /S
 "$WINESERVER" --wait
 folder="$drive/Program Files/Zorvil"
@@ -50,10 +64,44 @@ done
 shortcut=$(find "$drive" -ipath '*/Start Menu/Programs/Zorvil/Zorvil.lnk')
 [ -n "$shortcut" ] || fail "no Start-menu entry Programs\\Zorvil\\Zorvil"
 registry_mentions | grep -qi 'Uninstall\\\\Zorvil' || fail "not in the list of installed programs"
+left_over=$(find "$(dirname "$shortcut")" -mindepth 1 ! -name Zorvil.lnk -printf '%f ')
+[ -z "$left_over" ] || check_failed "the Start-menu folder holds more than Zorvil: $left_over"
 echo "PASS: installed, with its Start-menu entry ${shortcut#"$drive"/}"
 
-# The uninstaller copies itself away to run, and removes the folder it was in.
-"$WINE" "C:\\Program Files\\Zorvil\\Uninstall.exe" /S
+# The uninstall entry as Windows reads it (reg.exe): a value's type and data, tab-separated.
+entry='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvil'
+"$WINE" reg query "$entry" 2>/dev/null | tr -d '\r' >"$scratch/entry.txt" ||
+    fail "no uninstall entry $entry"
+value() {
+    awk -v name="$1" '$1 == name { type = $2; sub(/^ *[^ ]+ +[^ ]+ +/, ""); print type "\t" $0 }' \
+        "$scratch/entry.txt"
+}
+expect_value() {
+    [ "$(value "$1")" = "$2" ] || check_failed "the uninstall entry's $1 is '$(value "$1")', not '$2'"
+}
+expect_value NoModify "REG_DWORD	0x1"
+expect_value NoRepair "REG_DWORD	0x1"
+expect_value InstallLocation "REG_SZ	C:\\Program Files\\Zorvil"
+expect_value DisplayIcon "REG_SZ	C:\\Program Files\\Zorvil\\Zorvil.exe"
+expect_value QuietUninstallString "REG_SZ	\"C:\\Program Files\\Zorvil\\Uninstall.exe\" /S"
+# The size in KB, as the list of installed programs shows it: that of the installed files, within
+# what rounding each file up to a KB adds.
+size=$(value EstimatedSize | cut -f2)
+installed=$(du -sk --apparent-size "$folder" | cut -f1)
+if [[ "$size" != 0x* ]] || [ $((size)) -lt $((installed * 9 / 10)) ] ||
+    [ $((size)) -gt $((installed * 11 / 10)) ]; then
+    check_failed "the uninstall entry's EstimatedSize is '$(value EstimatedSize)', the files take ${installed} KB"
+fi
+[ "$failures" -eq 0 ] && echo "PASS: the installer's icon and version, and the uninstall entry's values"
+
+# Uninstalled as the list of installed programs does it quietly: its QuietUninstallString. The
+# uninstaller copies itself away to run, and removes the folder it was in.
+quiet=$(value QuietUninstallString | cut -f2)
+[[ "$quiet" == \"*\"\ * ]] || quiet='"C:\Program Files\Zorvil\Uninstall.exe" /S'
+uninstaller=${quiet#\"}
+uninstaller=${uninstaller%%\"*}
+read -r -a arguments <<<"${quiet#\"*\" }"
+"$WINE" "$uninstaller" "${arguments[@]}"
 "$WINESERVER" --wait
 snapshot >"$scratch/after.txt"
 if ! diff "$scratch/before.txt" "$scratch/after.txt" >"$scratch/left.txt"; then
@@ -62,3 +110,4 @@ $(cat "$scratch/left.txt")"
 fi
 [ -z "$(registry_mentions)" ] || fail "the registry still names the program: $(registry_mentions)"
 echo "PASS: uninstalled without a trace"
+[ "$failures" -eq 0 ] || fail "$failures checks failed"
