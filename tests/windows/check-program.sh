@@ -12,7 +12,7 @@
 # active, and the taskbar entry's Close ending the program. What Windows itself says of the
 # windows comes from window-report.exe, run beside the program; what the X desktop sees, from the
 # X server.
-#   check-program.sh BUILD_DIR SCRATCH_DIR WINDOW_REPORT_EXE
+#   check-program.sh BUILD_DIR SCRATCH_DIR WINDOW_REPORT_EXE UIA_REPORT_EXE
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/wine-env.sh"
@@ -22,6 +22,7 @@ require_tools xdotool xclip xprop xwininfo import convert
 build="$1"
 scratch="$2"
 window_report="$3"
+uia_report="$4"
 rm -rf "$scratch"
 mkdir -p "$scratch/prefix"
 # As it is installed: Zorvil.exe finds its DLLs and plugins beside it, and nothing else.
@@ -240,6 +241,25 @@ passed "no input reaches the windows while the box is up, and the typing goes on
 xdotool mousemove --window "$main" 456 448 click 1
 window_named "Результатиги" >/dev/null || fail "no results window after the results button"
 echo "PASS: the results window opens"
+
+# A screen reader's questions through UI Automation, asked from another process as one asks
+# them (uia-report.exe): the score sheet's element names it, and however far Wine's answers go,
+# the program goes on answering and taking input: a score typed afterwards reaches its total.
+uia=$("$WINE" "$uia_report" "$(window_line Зорвиль | cut -f1)" 2>&1 | tr -d '\r') || true
+printf '%s\n' "$uia" | sed 's/^/  UI Automation: /'
+[ "$(printf '%s\n' "$uia" | awk -F'\t' '$1 == "name" { print $2 }')" = Зорвиль ] ||
+    check_failed "UI Automation does not name the score sheet: $uia"
+printf '%s\n' "$uia" | grep -qx 'answers.yes' ||
+    check_failed "after UI Automation's questions the program does not answer: $uia"
+xdotool windowactivate --sync "$main"
+xdotool mousemove --window "$main" "$(cell_x 1)" "$(cell_y 3)" click 1
+xdotool key ctrl+a
+xdotool type --delay 50 "5"
+total=$(field_text "$main" "$(cell_x 11)" "$(cell_y 3)" 5)
+[ "$total" = 5 ] ||
+    check_failed "after UI Automation's questions, row 3's total is '$total' after typing 5"
+unanswered=$(printf '%s\n' "$uia" | awk -F'\t' '$1 == "timeout" { print "; Wine left " $2 " unanswered" }')
+passed "UI Automation names the score sheet ($(printf '%s\n' "$uia" | grep -c '^child') elements below it$unanswered), and the program goes on"
 
 # One taskbar entry, labelled with the program's title, as Wine shows the windows to X11 (the
 # windows the window manager manages, but those kept off the taskbar) and by Windows' own rule.
