@@ -5,17 +5,22 @@
 # with the program's icon and version information; it installs silently into Program Files with a
 # Start-menu entry (and no uninstall shortcut beside it) and an entry in the list of installed
 # programs with the values Windows documents, and the uninstaller that entry names for a quiet
-# uninstall takes all of that away again.
-#   check-installer.sh BUILD_DIR SCRATCH_DIR RESOURCE_REPORT_EXE VERSION ICON_SVG
+# uninstall takes all of that away again. Then, in the X session this runs in
+# (tests/x11/with-xsession.sh), installed as a user installs it, page by page, up to the last
+# page, whose "Run Zorvil" starts the program.
+#   check-installer.sh BUILD_DIR SCRATCH_DIR RESOURCE_REPORT_EXE VERSION ICON_SVG WINDOW_REPORT_EXE
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/wine-env.sh"
+source "$here/../support/require-tools.sh"
+require_tools xdotool
 
 build="$1"
 scratch="$2"
 resource_report="$3"
 version="$4"
 svg="$5"
+window_report="$6"
 rm -rf "$scratch"
 mkdir -p "$scratch/prefix"
 cpack --config "$build/CPackConfig.cmake" -G NSIS -B "$scratch/package" >/dev/null
@@ -26,11 +31,21 @@ export WINEPREFIX="$scratch/prefix"
 make_wine_prefix "$WINEPREFIX"
 trap 'stop_wine_server; rm -rf "$WINEPREFIX"' EXIT
 drive="$WINEPREFIX/drive_c"
+# The silent runs show nothing: the session's display is kept for the installer's pages.
+session_display="$DISPLAY"
 unset DISPLAY WAYLAND_DISPLAY
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
+}
+# Waits up to ten seconds for a command to succeed.
+eventually() {
+    for _ in $(seq 50); do
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
 }
 failures=0
 check_failed() {
@@ -110,4 +125,39 @@ $(cat "$scratch/left.txt")"
 fi
 [ -z "$(registry_mentions)" ] || fail "the registry still names the program: $(registry_mentions)"
 echo "PASS: uninstalled without a trace"
+
+# Installed again page by page, each page answered with Return (its default button: Next, I
+# Agree, Install), until the last page offers "Run Zorvil", ticked: Finish starts the program.
+export DISPLAY="$session_display"
+"$WINE" "$installer" >/dev/null 2>&1 &
+installer_name=$(basename "$installer")
+finished=""
+for _ in $(seq 60); do
+    page=$("$WINE" "$window_report" list "$installer_name" 2>/dev/null | tr -d '\r' |
+        awk -F'\t' '$4 == "-" && ("," $5 ",") ~ /,visible,/ { print; exit }')
+    if [ -z "$page" ]; then
+        sleep 0.5
+        continue
+    fi
+    x_window=$(xdotool search --onlyvisible --name "^$(printf '%s' "$page" | cut -f3)\$" | head -1)
+    [ -n "$x_window" ] && xdotool windowactivate --sync "$x_window" 2>/dev/null
+    if "$WINE" "$window_report" texts "$(printf '%s' "$page" | cut -f1)" 2>/dev/null |
+        tr -d '\r' | grep -qx "Button	&Run Zorvil"; then
+        xdotool key Return
+        finished=yes
+        break
+    fi
+    xdotool key Return
+    sleep 1
+done
+program_running() {
+    "$WINE" "$window_report" list Zorvil.exe 2>/dev/null | tr -d '\r' | grep -q '	Зорвиль	'
+}
+if [ -z "$finished" ]; then
+    check_failed "the installer's last page offers no \"Run Zorvil\""
+elif ! eventually program_running; then
+    check_failed "Finish with \"Run Zorvil\" ticked does not start the program"
+else
+    echo "PASS: installed page by page, the last page's \"Run Zorvil\" starts the program"
+fi
 [ "$failures" -eq 0 ] || fail "$failures checks failed"
