@@ -39,14 +39,6 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
-# Waits up to ten seconds for a command to succeed.
-eventually() {
-    for _ in $(seq 50); do
-        "$@" && return 0
-        sleep 0.2
-    done
-    return 1
-}
 failures=0
 check_failed() {
     echo "FAIL: $*" >&2

@@ -50,15 +50,6 @@ passed() {
     passed_failures=$failures
 }
 
-# Waits up to ten seconds for a command to succeed.
-eventually() {
-    for _ in $(seq 50); do
-        "$@" && return 0
-        sleep 0.2
-    done
-    return 1
-}
-
 # Prints the X window with the given title, once it is on screen; the largest where there are
 # several.
 window_named() {
@@ -161,12 +152,18 @@ shades=$(import -window "$main" -crop "14x13+$(($(cell_x 2) - 17))+$(($(cell_y 1
 [ "$shades" -gt 2 ] || fail "a cell's 0 is drawn in $shades shades, unsmoothed"
 echo "PASS: a cell's 0 is drawn smoothed ($shades shades)"
 
+# Types a score over the first cell of the given row and prints the row's total, once it is that
+# score (or after ten seconds).
+total_after_typing() {
+    xdotool windowactivate --sync "$main"
+    xdotool mousemove --window "$main" "$(cell_x 1)" "$(cell_y "$1")" click 1
+    xdotool key ctrl+a
+    xdotool type --delay 50 "$2"
+    field_text "$main" "$(cell_x 11)" "$(cell_y "$1")" "$2"
+}
+
 # A score typed over the first cell's 0 reaches the row's total at once.
-xdotool windowactivate --sync "$main"
-xdotool mousemove --window "$main" "$(cell_x 1)" "$(cell_y 1)" click 1
-xdotool key ctrl+a
-xdotool type --delay 50 "17"
-total=$(field_text "$main" "$(cell_x 11)" "$(cell_y 1)" 17)
+total=$(total_after_typing 1 17)
 [ "$total" = 17 ] || fail "row 1's total is '$total' after typing 17 into its first cell"
 echo "PASS: the total follows the typed score"
 
@@ -251,11 +248,7 @@ printf '%s\n' "$uia" | sed 's/^/  UI Automation: /'
     check_failed "UI Automation does not name the score sheet: $uia"
 printf '%s\n' "$uia" | grep -qx 'answers.yes' ||
     check_failed "after UI Automation's questions the program does not answer: $uia"
-xdotool windowactivate --sync "$main"
-xdotool mousemove --window "$main" "$(cell_x 1)" "$(cell_y 3)" click 1
-xdotool key ctrl+a
-xdotool type --delay 50 "5"
-total=$(field_text "$main" "$(cell_x 11)" "$(cell_y 3)" 5)
+total=$(total_after_typing 3 5)
 [ "$total" = 5 ] ||
     check_failed "after UI Automation's questions, row 3's total is '$total' after typing 5"
 unanswered=$(printf '%s\n' "$uia" | awk -F'\t' '$1 == "timeout" { print "; Wine left " $2 " unanswered" }')

@@ -22,6 +22,8 @@
 //       dpi          the manifest's dpiAwareness and dpiAware settings, as Windows reads them
 // Texts are written in UTF-8.
 
+#include "tests/windows/Utf8.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -35,16 +37,6 @@ namespace {
 // Resource types and names, in their wide forms.
 const auto kGroupIcon = MAKEINTRESOURCEW(14);
 const auto kProgramManifest = MAKEINTRESOURCEW(1);
-
-std::string Utf8(const wchar_t* text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 1)
-        return {};
-    std::string result(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, result.data(), size, nullptr, nullptr);
-    result.resize(static_cast<std::size_t>(size - 1));
-    return result;
-}
 
 // An icon group resource as stored: a header and one entry per image.
 #pragma pack(push, 2)

@@ -16,6 +16,8 @@
 //     The exit code is 0 when every question was answered, 3 when one was not.
 // Texts are written in UTF-8.
 
+#include "tests/windows/Utf8.h"
+
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -60,16 +62,6 @@ struct Uia {
     NodeFromVariant nodeFromVariant;
     NodeRelease nodeRelease;
 };
-
-std::string Utf8(const wchar_t* text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 1)
-        return {};
-    std::string result(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, result.data(), size, nullptr, nullptr);
-    result.resize(static_cast<std::size_t>(size - 1));
-    return result;
-}
 
 // The questions, asked on a thread of their own so that one left unanswered can be told.
 struct Questions {

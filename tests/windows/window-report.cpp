@@ -32,6 +32,8 @@
 //     minimized without activating, ...). Does not wait for it.
 // Texts are written in UTF-8.
 
+#include "tests/windows/Utf8.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -42,16 +44,6 @@
 #include <tlhelp32.h>
 
 namespace {
-
-std::string Utf8(const wchar_t* text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 1)
-        return {};
-    std::string result(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, result.data(), size, nullptr, nullptr);
-    result.resize(static_cast<std::size_t>(size - 1));
-    return result;
-}
 
 std::string Title(HWND window) {
     wchar_t title[512] = {};
