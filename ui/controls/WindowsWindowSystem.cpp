@@ -240,7 +240,7 @@ WindowsWindowSystem::StartRequest WindowsWindowSystem::startRequest() {
     case SW_FORCEMINIMIZE:
         return StartRequest::Minimized;
     default:
-        // Hidden among them: a program with no window to bring it back would be lost.
+        // Hidden too: a program started hidden would have no window to be brought back by.
         return StartRequest::AsDesigned;
     }
 }
