@@ -12,17 +12,18 @@
 # active, and the taskbar entry's Close ending the program. What Windows itself says of the
 # windows comes from window-report.exe, run beside the program; what the X desktop sees, from the
 # X server.
-#   check-program.sh BUILD_DIR SCRATCH_DIR WINDOW_REPORT_EXE UIA_REPORT_EXE
+#   check-program.sh BUILD_DIR SCRATCH_DIR WINDOW_REPORT_EXE UIA_REPORT_EXE ICON_SVG
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/wine-env.sh"
 source "$here/../support/require-tools.sh"
-require_tools xdotool xclip xprop xwininfo import convert
+require_tools xdotool xclip xprop xwininfo import convert rsvg-convert python3
 
 build="$1"
 scratch="$2"
 window_report="$3"
 uia_report="$4"
+icon_svg="$5"
 rm -rf "$scratch"
 mkdir -p "$scratch/prefix"
 # As it is installed: Zorvil.exe finds its DLLs and plugins beside it, and nothing else.
@@ -142,6 +143,20 @@ disown
 main=$(window_named "Зорвиль") || fail "no score sheet window; the program said: $(cat "$scratch/program.log")"
 window_named "Команды" >/dev/null || fail "no teams window"
 echo "PASS: the program starts with no platform named"
+
+# The title bars and the taskbar entry show the program's icon, as Wine hands it to the X desktop:
+# its 16- and 32-pixel images are the SVG's, rendered at those sizes.
+for title in Зорвиль Команды Zorvil; do
+    xprop -id "$(window_named "$title")" -notype 32c _NET_WM_ICON >"$scratch/icon.txt" 2>&1
+    for size in 16 32; do
+        difference=$(python3 "$here/icon_difference.py" "$scratch/icon.txt" "$size" "$icon_svg")
+        [ "$difference" = none ] || awk -v d="$difference" 'BEGIN { exit !(d <= 2) }' ||
+            check_failed "the window '$title' has a ${size}-pixel icon $difference away from the program's"
+        [ "$difference" != none ] ||
+            check_failed "the window '$title' has no ${size}-pixel icon"
+    done
+done
+passed "the windows and the taskbar entry show the program's icon"
 
 # The cells' texts legible: the 0 inside a cell (row 1, stage 2) is drawn smoothed, in more
 # shades than ink and paper. Windows draws small text in an Arial-like face in hard pixels where
