@@ -14,6 +14,14 @@ constexpr const char* kShowWithoutActivating = "_q_showWithoutActivating";
 
 } // namespace
 
+WindowSystem::StartRequest QtWindowSystem::startRequest() {
+    return StartRequest::AsDesigned;
+}
+
+void QtWindowSystem::minimizeProgram(QWidget* mainWindow) {
+    mainWindow->showMinimized();
+}
+
 void QtWindowSystem::activate(QWidget* window) {
     window->raise();
     window->activateWindow();

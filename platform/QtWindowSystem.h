@@ -12,6 +12,8 @@ namespace zorvil::ui {
 // fall back to it for what their window system does not do.
 class QtWindowSystem : public WindowSystem {
 public:
+    StartRequest startRequest() override;
+    void minimizeProgram(QWidget* mainWindow) override;
     void activate(QWidget* window) override;
     void keepOutOfTaskbar(QWidget* window) override;
     void windowHidden(QWidget* window) override;

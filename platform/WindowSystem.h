@@ -19,7 +19,18 @@ namespace zorvil::ui {
 // platform with no such notions, and the back ends build on it.
 class WindowSystem {
 public:
+    // How the program was asked to show itself as it starts: as designed, its main window
+    // maximized, or the whole program minimized.
+    enum class StartRequest { AsDesigned, Maximized, Minimized };
+
     virtual ~WindowSystem() = default;
+
+    // Asked by ProgramWindows as the program starts.
+    // The request the program was started with, where the window system passes one on (Windows:
+    // a shortcut's "Run" setting, start /max or /min); as designed elsewhere.
+    virtual StartRequest startRequest() = 0;
+    // Minimizes the whole program, as minimizing its main window does.
+    virtual void minimizeProgram(QWidget* mainWindow) = 0;
 
     // Asked by Activation.
 

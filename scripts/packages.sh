@@ -33,14 +33,16 @@ ZORVIL_TEST_PACKAGES=(xvfb openbox x11-utils libbenchmark-dev libxcb-damage0-dev
     weston xwayland qt6-wayland
     mutter kwin-x11 kwin-style-breeze xfwm4 metacity icewm)
 # The Windows build, only for windows.sh: the MinGW-w64 cross compilers (the posix thread model,
-# which Qt's threads need), dpkg-dev to unpack Debian's Qt source for Windows, and NSIS for the
-# installer. Its tests run the Windows programs under Wine (the 64-bit loader alone), on Qt's
-# offscreen platform in Liberation Sans, and on Wine's own window system in a private Xvfb with
-# openbox, driven by xdotool, watched with xprop, the texts read from the clipboard with xclip and
-# the pixels of a cell with ImageMagick.
-ZORVIL_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev nsis)
+# which Qt's threads need), dpkg-dev to unpack Debian's Qt source for Windows, NSIS for the
+# installer, and rsvg-convert (librsvg2-bin) with icotool (icoutils) to render the program's icon
+# from its SVG into an .ico. Its tests run the Windows programs under Wine (the 64-bit loader
+# alone), on Qt's offscreen platform in Liberation Sans, and on Wine's own window system in a
+# private Xvfb with openbox, driven by xdotool, watched with xprop, the texts read from the
+# clipboard with xclip and the pixels of a cell with ImageMagick; the icon is taken out of the
+# program file with wrestool (icoutils) and compared with the SVG's rendering.
+ZORVIL_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev nsis librsvg2-bin icoutils)
 ZORVIL_WINDOWS_TEST_PACKAGES=(wine64 fonts-liberation2 xvfb openbox x11-utils xdotool xclip
-    imagemagick)
+    imagemagick librsvg2-bin icoutils)
 # Fuzzing, only for test.sh's last step: clang with its libFuzzer and sanitizer runtimes.
 ZORVIL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

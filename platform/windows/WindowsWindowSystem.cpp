@@ -74,6 +74,9 @@ public:
 
     HWND handle() const { return handle_; }
 
+    // As the main window's minimize box: the whole program.
+    void minimize() { PostMessageW(handle_, WM_SYSCOMMAND, SC_MINIMIZE, 0); }
+
     // Qt hands the transient parent to Windows as the owner whenever it shows the window.
     void own(QWidget* window) {
         window->winId();
@@ -97,7 +100,7 @@ public:
             if (msg->hwnd == mainHandle_ && (msg->wParam & 0xFFF0) == SC_MINIMIZE) {
                 // The main window's minimize box, its window menu, Windows' keys: the whole
                 // program, minimized as this window's own minimize box would minimize it.
-                PostMessageW(handle_, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+                minimize();
                 if (result)
                     *result = 0;
                 return true;
@@ -218,6 +221,33 @@ ApplicationWindow& WindowsWindowSystem::applicationWindow() {
     if (!applicationWindow_)
         applicationWindow_ = new ApplicationWindow;
     return *applicationWindow_;
+}
+
+WindowsWindowSystem::StartRequest WindowsWindowSystem::startRequest() {
+    // What whoever started the program asked of its first window (a shortcut's "Run" setting,
+    // start /max or /min): Windows would apply it only to a first window shown the default way,
+    // which no window of the program is.
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    GetStartupInfoW(&startup);
+    if (!(startup.dwFlags & STARTF_USESHOWWINDOW))
+        return StartRequest::AsDesigned;
+    switch (startup.wShowWindow) {
+    case SW_SHOWMAXIMIZED:
+        return StartRequest::Maximized;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE:
+    case SW_FORCEMINIMIZE:
+        return StartRequest::Minimized;
+    default:
+        // Hidden too: a program started hidden would have no window to be brought back by.
+        return StartRequest::AsDesigned;
+    }
+}
+
+void WindowsWindowSystem::minimizeProgram(QWidget*) {
+    applicationWindow().minimize();
 }
 
 void WindowsWindowSystem::keepOutOfTaskbar(QWidget* window) {

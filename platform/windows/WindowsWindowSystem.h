@@ -24,6 +24,8 @@ public:
     WindowsWindowSystem();
     ~WindowsWindowSystem() override;
 
+    StartRequest startRequest() override;
+    void minimizeProgram(QWidget* mainWindow) override;
     void keepOutOfTaskbar(QWidget* window) override;
     void windowHidden(QWidget* window) override;
     bool ownByApplicationWindow(QWidget* mainWindow) override;
