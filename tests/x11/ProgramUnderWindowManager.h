@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tests/support/BoxAnswerer.h"
+#include "tests/support/Patience.h"
 #include "tests/support/StartedProgram.h"
 #include "tests/support/x11/XServer.h"
 
@@ -14,7 +15,7 @@ class QWidget;
 
 namespace zorvil::testing {
 
-inline constexpr int kWindowManagerTimeout = 5000;
+inline const int kWindowManagerTimeout = kWindowSystemTimeout;
 
 xcb_window_t XId(const QWidget* window);
 
@@ -37,8 +38,8 @@ protected:
     bool isInFront(QWidget* window);
     // Which window is active and how the three are stacked, for failure messages.
     QString describeFront();
-    // Lets the window system deliver whatever the last steps caused, before checking that
-    // something did not happen.
+    // Waits until the window system has delivered whatever the last steps caused, before
+    // checking that something did not happen.
     void settle();
     void pressResults();
 

@@ -11,6 +11,7 @@
 // it afresh.
 
 #include "app/ApplicationTitle.h"
+#include "tests/support/Patience.h"
 #include "tests/support/StartedProgram.h"
 #include "tests/support/x11/RealKeys.h"
 #include "ui/Unit1.h"
@@ -31,7 +32,7 @@ using namespace zorvil::testing;
 
 namespace {
 
-constexpr int kTimeout = 5000;
+const int kTimeout = zorvil::testing::kWindowSystemTimeout;
 
 // The compositor of the test's Wayland session (tests/x11/with-wayland.sh).
 bool CompositorIsMutter() {

@@ -6,6 +6,7 @@
 // server. Where the user has not chosen, the program takes X11; the user's choice always wins;
 // without an X server it runs on Wayland.
 
+#include "tests/support/Patience.h"
 #include "tests/support/ProgramProcess.h"
 #include "tests/support/x11/XServer.h"
 
@@ -18,7 +19,7 @@ using zorvil::testing::XServer;
 
 namespace {
 
-constexpr int kTimeout = 10000;
+const int kTimeout = zorvil::testing::kWindowSystemTimeout;
 
 const QString kMainCaption = QStringLiteral("Зорвиль");
 // An X display that nothing serves.

@@ -134,7 +134,8 @@ private Q_SLOTS:
         QVERIFY(press(keys.next, teams));
         QCOMPARE(QApplication::focusWidget(), teams->nameField(1));
         QVERIFY(TypeKeys({QStringLiteral("Tab"), QStringLiteral("Tab")}));
-        QTRY_COMPARE(QApplication::focusWidget(), teams->nameField(3));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), teams->nameField(3),
+                                  kWindowManagerTimeout);
         // The results window is still hidden, and stays so.
         QVERIFY(press(keys.next, main));
         QVERIFY(!results->isVisible());
