@@ -92,7 +92,13 @@ bool ProgramUnderWindowManager::bringToFront(QWidget* window) {
 }
 
 void ProgramUnderWindowManager::settle() {
-    x_.sync();
+    // The program's requests sent and handled by the server, then by the window manager, and
+    // what the window manager did in answer delivered to the program.
+    QGuiApplication::sync();
+    x_.waitForWindowManager(kWindowManagerTimeout);
+    QGuiApplication::sync();
+    // What the program then does by its own timers: a fault there shows within this, but a
+    // passing test never depends on it.
     QTest::qWait(200);
 }
 
