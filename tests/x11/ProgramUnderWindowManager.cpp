@@ -99,7 +99,7 @@ void ProgramUnderWindowManager::settle() {
     QGuiApplication::sync();
     // What the program then does by its own timers: a fault there shows within this, but a
     // passing test never depends on it.
-    QTest::qWait(200);
+    QTest::qWait(kSettleTime);
 }
 
 void ProgramUnderWindowManager::pressResults() {

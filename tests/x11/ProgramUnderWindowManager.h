@@ -16,6 +16,9 @@ class QWidget;
 namespace zorvil::testing {
 
 inline const int kWindowManagerTimeout = kWindowSystemTimeout;
+// How long a test lets the program's own timers run once the window system has delivered
+// everything, before it checks that something did not happen.
+inline constexpr int kSettleTime = 200;
 
 xcb_window_t XId(const QWidget* window);
 
