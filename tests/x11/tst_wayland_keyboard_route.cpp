@@ -138,7 +138,10 @@ void TestWaylandKeyboardRoute::theKeysTakeTheKeyboardOnFromTheResultsWindow() {
     }
     QWidget* next = toMainWindow ? static_cast<QWidget*>(ui::Form1) : ui::Form3;
     QVERIFY2(QTest::qWaitFor([&] { return next->isActiveWindow(); }, kTimeout),
-             "the keys left the keyboard elsewhere");
+             qPrintable(QStringLiteral("the keys left the keyboard elsewhere: in %1")
+                            .arg(QApplication::activeWindow()
+                                     ? QApplication::activeWindow()->windowTitle()
+                                     : QStringLiteral("no window of the program"))));
 
     // The keys typed next land in the field that had the focus there.
     QVERIFY(TypeKeys({QStringLiteral("5")}));
