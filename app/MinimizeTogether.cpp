@@ -58,6 +58,7 @@ void MinimizeTogether::hideTheUnminimized() {
     // it asked to minimize as minimized, whatever the window manager did.
     for (const QPointer<QWidget>& window : takenAlong_) {
         if (window && window->isVisible() && !ui::TheWindowSystem().isMinimized(window)) {
+            const ui::WholeWindowShowing whole(window);
             window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
             window->hide();
         }
@@ -71,8 +72,10 @@ void MinimizeTogether::bringBack() {
     // Bottom first, each without the keyboard, so that they stand as they stood; the main window,
     // the one restored, goes back in front of them all, active.
     for (const QPointer<QWidget>& window : takenAlong_) {
-        if (window)
+        if (window) {
+            const ui::WholeWindowShowing whole(window);
             ui::TheWindowSystem().showWithoutActivating(window);
+        }
     }
     takenAlong_.clear();
     ui::Activate(mainWindow_);

@@ -27,12 +27,21 @@ ctest --preset default --parallel "$(nproc)" || failed+=(default)
 # which the plain build's run covers.
 cmake --preset asan
 cmake --build --preset asan
-ctest --preset asan --parallel "$(nproc)" || failed+=(asan)
 
-# The fuzzer against the reference model, for a bounded time; it builds only the score logic.
+# The fuzzer against the reference model, for a bounded time; it builds only the score logic. It
+# runs on one core for a fixed while, so beside the sanitizer build's tests rather than after
+# them; its output follows theirs.
 cmake --preset fuzz
 cmake --build --preset fuzz
-ctest --preset fuzz || failed+=(fuzz)
+fuzz_log=$(mktemp)
+ctest --preset fuzz >"$fuzz_log" 2>&1 &
+fuzz=$!
+trap 'kill "$fuzz" 2>/dev/null || true' EXIT # not left running should this script be stopped
+ctest --preset asan --parallel "$(nproc)" || failed+=(asan)
+wait "$fuzz" || failed+=(fuzz)
+trap - EXIT
+cat "$fuzz_log"
+rm -f "$fuzz_log"
 
 # The Windows build's tests, under Wine, once the Qt for Windows is there; building it takes a
 # while, and is left to scripts/windows.sh.

@@ -6,6 +6,7 @@ test fails, and how the program's objects are found and waited for.
 pyatspi is Debian's python3-pyatspi, for Debian's own interpreter.
 """
 
+import os
 import sys
 import time
 
@@ -16,6 +17,16 @@ except ImportError as missing:
     print("FAIL: %s (Debian python3-pyatspi; scripts/test.sh installs it)" % missing,
           file=sys.stderr)
     sys.exit(1)
+
+
+def patient(seconds):
+    """A wait's deadline, in seconds, scaled by ZORVIL_TEST_PATIENCE as every test's deadlines are
+    (tests/support/patience.sh)."""
+    try:
+        factor = float(os.environ.get("ZORVIL_TEST_PATIENCE", "1"))
+    except ValueError:
+        factor = 1.0
+    return seconds * (factor if factor > 0 else 1.0)
 
 
 def fail(message):

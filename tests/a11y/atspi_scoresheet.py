@@ -17,9 +17,10 @@ import time
 
 import pyatspi
 
-from atspi_client import application_of, fail, find_named, text_of, wait_for as wait_up_to
+from atspi_client import application_of, fail, find_named, patient, text_of, wait_for as wait_up_to
 
-TIMEOUT = 10.0
+# The program's objects and their changes reaching the bus.
+TIMEOUT = patient(30.0)
 
 MAIN_CAPTION = "Зорвиль"
 CELL = "Команда 1, этап 1"

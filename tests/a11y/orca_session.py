@@ -23,11 +23,13 @@ import threading
 import time
 import tty
 
-from atspi_client import fail
+from atspi_client import fail, patient
 
 # Orca can take seconds for an event on a loaded machine, more under the sanitizers.
-TIMEOUT = 60.0
-START_TIMEOUT = 120.0
+TIMEOUT = patient(60.0)
+START_TIMEOUT = patient(120.0)
+# A key typed reaching the program, and through it the accessibility bus.
+KEY_TIMEOUT = patient(10.0)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -50,6 +52,14 @@ KEY_LINE = re.compile(r"^vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: '(?P<key>.*)' \(
 STAMPED_LINE = re.compile(STAMP)
 # An event of a program as Orca receives it, before it decides whether to ignore it.
 EVENT_LINE = re.compile(STAMP + r"EVENT MANAGER: (?P<type>[\w:-]+) for \[(?P<source>.*?)\] in ")
+# An event Orca keeps for later or takes up in turn; and, in a flood of events, what it keeps of
+# its queue (once it has logged the event that started the flood, which then joins the queue).
+QUEUE_LINE = re.compile(STAMP + r"EVENT MANAGER: (?P<step>Queueing|Dequeued) ")
+QUEUE_STEPS = {"Queueing": 1, "Dequeued": -1}
+PRUNED_LINE = re.compile(STAMP + r"EVENT MANAGER: \d+ events pruned\. New size: (?P<size>\d+)")
+
+# The Orca that the keys are paced by, once started: one to a test.
+_PACER = None
 
 # The key that the test's window manager binds to minimizing the active window.
 MINIMIZE_KEY = "super+Down"
@@ -79,6 +89,7 @@ class Orca:
         self._speech = []  # (time, text)
         self._keys = []  # (time, key)
         self._events = []  # (time, type, source)
+        self._queued = 0  # events Orca has queued and not yet taken up or dropped
         self._started = False
         self._lock = threading.Lock()
         self._process = None
@@ -103,6 +114,8 @@ class Orca:
         try:
             self._wait(lambda: self._started,
                        "Orca to start (%r in its debug log)" % ORCA_STARTED, START_TIMEOUT)
+            global _PACER
+            _PACER = self
         finally:
             # Held open until Orca has opened the log itself: with no writer, reading the
             # terminal fails and would end the reader, and the terminal with it.
@@ -140,7 +153,13 @@ class Orca:
                             key = None
                         spoken = SPEECH_LINE.match(line)
                         event = EVENT_LINE.match(line) if not spoken else None
-                        if spoken:
+                        queue_step = QUEUE_LINE.match(line) if not (spoken or event) else None
+                        pruned = PRUNED_LINE.match(line) if not queue_step else None
+                        if queue_step:
+                            self._queued += QUEUE_STEPS[queue_step.group("step")]
+                        elif pruned:
+                            self._queued = int(pruned.group("size")) + 1
+                        elif spoken:
                             self._speech.append((when, spoken.group("text")))
                         elif event:
                             self._events.append((when, event.group("type"), event.group("source")))
@@ -178,6 +197,41 @@ class Orca:
         source as Orca names it, "frame | Зорвиль"."""
         with self._lock:
             return [(kind, source) for _, kind, source in self._events[start:]]
+
+    def has_caught_up(self):
+        """Whether Orca has taken up every event of the program's that it has queued."""
+        with self._lock:
+            return self._queued <= 0
+
+    def wait_until_caught_up(self, what):
+        """Waits until Orca has taken up every event it has queued, as an operator who listens
+        waits for Orca to finish before the next key."""
+        self._wait(self.has_caught_up,
+                   "Orca to take up the events it had queued, before %s (%d left)" %
+                   (what, self._queued), since=self.mark())
+
+    def type_paced(self, command, what, first=True, held=()):
+        """Runs an xdotool command that types one key or character, the first of a run once Orca
+        has caught up, and waits until Orca has taken the key press; whether it did (xdotool
+        loses a Cyrillic letter now and then, which the caller checks for). On a loaded machine
+        Orca falls behind the program's events; a key typed then waits for its answer behind
+        them, and Qt, which asks Orca of every key before the program takes it, gives up after a
+        tenth of a second ("QSpiApplication::keyEventError ... NoReply") and hands the key on
+        unanswered. The keys of a run follow each other as fast as Orca takes them, as an
+        operator types a run without waiting for what each key says. Modifiers held for the key
+        are let go only once Orca has caught up with it: Orca words what a key did by the last
+        key it has heard (Ctrl+A's selection is "entire document selected" while Ctrl is down).
+        """
+        if first:
+            self.wait_until_caught_up(what)
+        with self._lock:
+            taken = len(self._keys)
+        run(command)
+        arrived = poll_for(lambda: len(self.keys_taken()) > taken, KEY_TIMEOUT)
+        if held:
+            self.wait_until_caught_up("letting go of %s" % "+".join(held))
+            run(["xdotool", "keyup"] + list(held))
+        return arrived
 
     def _wait(self, probe, what, timeout=TIMEOUT, since=None):
         deadline = time.monotonic() + timeout
@@ -224,6 +278,16 @@ class Orca:
         self._reader.join(timeout=TIMEOUT)
 
 
+def poll_for(probe, timeout):
+    """Whether probe comes true within the timeout."""
+    deadline = time.monotonic() + timeout
+    while not probe():
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.01)
+    return True
+
+
 def run(command):
     try:
         subprocess.run(command, check=True, timeout=TIMEOUT)
@@ -231,12 +295,31 @@ def run(command):
         fail("%s: %s" % (" ".join(command), error))
 
 
-def keys(*names, delay=100):
-    run(["xdotool", "key", "--delay", str(delay)] + list(names))
+def keys(*names, delay=None):
+    """Types the keys one at a time, once Orca runs at its pace (Orca.type_paced); or, given a
+    delay in milliseconds, at that pace whatever Orca does, as a benchmark of a fast typist
+    types them."""
+    if delay is not None:
+        run(["xdotool", "key", "--delay", str(delay)] + list(names))
+        return
+    for index, name in enumerate(names):
+        *held, key = name.split("+")
+        if _PACER and held:
+            _PACER.type_paced(["xdotool", "keydown"] + held + ["key", key], "the key %s" % name,
+                              first=index == 0, held=held)
+        elif _PACER:
+            _PACER.type_paced(["xdotool", "key", name], "the key %s" % name, first=index == 0)
+        else:
+            run(["xdotool", "key", name])
 
 
 def type_text(text):
-    run(["xdotool", "type", "--delay", "100", text])
+    for index, character in enumerate(text):
+        if _PACER:
+            _PACER.type_paced(["xdotool", "type", character], "the character %r" % character,
+                              first=index == 0)
+        else:
+            run(["xdotool", "type", character])
 
 
 def activate(caption):

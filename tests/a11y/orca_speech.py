@@ -41,8 +41,8 @@ import tempfile
 import time
 
 from atspi_client import application_of, fail, find_named, poll, text_of
-from orca_session import (MINIMIZE_KEY, TIMEOUT, Orca, activate, bind_minimize_key, keys,
-                          quoted, run, switch_window, type_text)
+from orca_session import (KEY_TIMEOUT, MINIMIZE_KEY, TIMEOUT, Orca, activate, bind_minimize_key,
+                          keys, quoted, run, switch_window, type_text)
 
 MAIN_CAPTION = "Зорвиль"
 TEAMS_CAPTION = "Команды"
@@ -126,7 +126,7 @@ def type_watched(field, text):
     for count in range(1, len(text) + 1):
         for _ in range(3):
             type_text(text[count - 1])
-            if poll(lambda: text_of(field) == text[:count], 10)[0]:
+            if poll(lambda: text_of(field) == text[:count], KEY_TIMEOUT)[0]:
                 break
             if text_of(field) != text[:count - 1]:
                 fail("typing %r, the field %r holds %r" % (text, field.name, text_of(field)))
@@ -251,14 +251,18 @@ def minimize_and_restore(orca, pid):
     # The side windows follow the main window down.
     if not poll(all_minimized, TIMEOUT)[0]:
         fail("the program's windows were not all minimized by %s" % MINIMIZE_KEY)
-    poll(lambda: window_names(pid) == sorted(captions), 2.0)
+    poll(lambda: window_names(pid) == sorted(captions), TIMEOUT)
     check(window_names(pid) == sorted(captions),
           "while minimized, the windows are named %r, not %r" %
           (window_names(pid), sorted(captions)))
     time.sleep(1.0)  # Orca is given time to hear of the minimizing
+    orca.wait_until_caught_up("the check of what it said while minimizing")
     unnamed = [line for line in orca.said(mark) if line.startswith("frame")]
     check(not unnamed, "while minimizing, Orca said:\n%s" % quoted(orca.said(mark)))
 
+    # Orca 43 forgets the active window only on a deactivation within a second of the last key:
+    # behind with the minimizing, it would take the score sheet back for one never gone.
+    orca.wait_until_caught_up("restoring")
     mark = orca.mark()
     events = orca.event_mark()
     switch_window()
@@ -267,6 +271,7 @@ def minimize_and_restore(orca, pid):
     # The window manager activates each window as the program maps it again, and the program
     # gives the activation back to the score sheet: all within a second.
     time.sleep(2.0)
+    orca.wait_until_caught_up("the check of what it said restoring")
     said = orca.said(mark)
     check(said.count("%s frame." % MAIN_CAPTION) == 1,
           "restoring, Orca said:\n%s" % quoted(said))
@@ -391,7 +396,7 @@ def main():
                                  mark) + 1
             keys("Return")
             last = orca.find(r"\b10, 0\b", mark)
-            deadline = time.monotonic() + 10.0
+            deadline = time.monotonic() + TIMEOUT
             while last is None and time.monotonic() < deadline:
                 time.sleep(0.05)
                 last = orca.find(r"\b10, 0\b", mark)

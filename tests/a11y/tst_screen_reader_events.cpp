@@ -7,11 +7,13 @@
 // field, a deletion of the selected text as "Selection deleted.".
 #include "tests/support/StartedProgram.h"
 #include "ui/Unit1.h"
+#include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/controls/TextField.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
 #include <memory>
@@ -24,7 +26,7 @@ using zorvil::testing::StartedProgram;
 namespace {
 
 // One event as the bridge would have it, and whose: "inserted 0 7", "removed 1 0",
-// "selection 1-2", "caret 1", "focus", "shown".
+// "selection 1-2", "caret 1", "focus", "shown", "hidden".
 struct Told {
     QObject* object;
     QString what;
@@ -71,6 +73,9 @@ void Recorder(QAccessibleEvent* event) {
         break;
     case QAccessible::ObjectShow:
         what = QStringLiteral("shown");
+        break;
+    case QAccessible::ObjectHide:
+        what = QStringLiteral("hidden");
         break;
     default:
         return;
@@ -211,6 +216,37 @@ private Q_SLOTS:
         QVERIFY(reached->hasSelectedText());
         QCOMPARE(ToldOf(reached), QStringList{"focus"});
         QCOMPARE(ToldOf(left), QStringList());
+    }
+
+    // The score sheet minimized where the window manager leaves the other windows up: the
+    // program takes them off the screen itself, and brings them back with the score sheet.
+    // Screen readers hear of each window going and coming, not of every control in it, and the
+    // results' notice is not read out again.
+    void windowsTakenAlongAreToldOfWhole() {
+        QTest::mouseClick(Form1->resultsButton(), Qt::LeftButton);
+        QTRY_VERIFY(Form2->isVisible());
+        Record().clear();
+        Form1->showMinimized();
+        // As such a window manager leaves them, whatever the program asked.
+        for (QWidget* window : {static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form3)})
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        QTRY_VERIFY(!Form2->isVisible() && !Form3->isVisible());
+        Form1->showNormal();
+        QTRY_VERIFY(Form2->isVisible() && Form3->isVisible());
+
+        QStringList controls; // shown or hidden, each with its class and name
+        for (const Told& one : Record()) {
+            const auto* widget = qobject_cast<const QWidget*>(one.object);
+            if ((one.what == QLatin1String("shown") || one.what == QLatin1String("hidden")) &&
+                !(widget && widget->isWindow()))
+                controls.append(QStringLiteral("%1 %2 %3")
+                                    .arg(one.what, one.object->metaObject()->className(),
+                                         one.object->objectName()));
+        }
+        QCOMPARE(controls, QStringList());
+        for (const QWidget* window : {static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form3)})
+            QCOMPARE(ToldOf(window), (QStringList{"hidden", "shown"}));
+        QCOMPARE(FirstShownNotification(), -1);
     }
 };
 

@@ -7,6 +7,7 @@
 # Runs inside an X session (tests/x11/with-xsession.sh).
 # Usage: check-deb.sh BUILD_DIR SCRATCH_DIR
 set -euo pipefail
+source "$(dirname "$0")/../support/patience.sh"
 build_dir=$1
 scratch=$2
 main_caption="Зорвиль"
@@ -73,7 +74,7 @@ fi
 pid=$!
 trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true' EXIT
 main_window=""
-for _ in $(seq 200); do
+for _ in $(seq "$(patience_tries "$program_seconds")"); do
     kill -0 "$pid" 2>/dev/null || fail "the program ended early: $(cat "$scratch/program.log")"
     for window in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | sed -n 's/.*# //p' | tr -d ','); do
         props=$(xprop -id "$window" _NET_WM_PID _NET_WM_NAME WM_STATE 2>/dev/null || true)
@@ -86,7 +87,7 @@ for _ in $(seq 200); do
     [ -n "$main_window" ] && break
     sleep 0.05
 done
-[ -n "$main_window" ] || fail "no mapped window \"$main_caption\" within 10 s"
+[ -n "$main_window" ] || fail "no mapped window \"$main_caption\" within $program_seconds s"
 
 # Desktops match the running window to its entry by the window class.
 wm_class=$(sed -n 's/^StartupWMClass=//p' \

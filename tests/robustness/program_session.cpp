@@ -9,6 +9,7 @@
 
 #include "app/Startup.h"
 #include "tests/support/BoxAnswerer.h"
+#include "tests/support/Patience.h"
 #include "tests/support/Typing.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -28,7 +29,7 @@ using testing::BoxAnswerer;
 
 namespace {
 
-constexpr int kTimeout = 20000;
+const int kTimeout = zorvil::testing::kWindowSystemTimeout;
 
 bool failed = false;
 

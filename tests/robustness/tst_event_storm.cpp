@@ -22,6 +22,7 @@
 #include "tests/robustness/ProgramState.h"
 #include "tests/robustness/RandomOperator.h"
 #include "tests/support/BoxAnswerer.h"
+#include "tests/support/Patience.h"
 #include "tests/support/StartedProgram.h"
 #include "tests/support/TestMain.h"
 #include "ui/Unit1.h"
@@ -47,7 +48,7 @@ constexpr int kDefaultActions = 1500; // the sanitizers make each action several
 constexpr int kDefaultActions = 4000;
 #endif
 constexpr int kRecentActions = 12;
-constexpr int kStartTimeout = 20000;
+const int kStartTimeout = zorvil::testing::kWindowSystemTimeout;
 
 QString ShowAll(const QStringList& texts) {
     QStringList shown;

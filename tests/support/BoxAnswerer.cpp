@@ -3,6 +3,8 @@
 
 #include "tests/support/BoxAnswerer.h"
 
+#include "tests/support/Patience.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
@@ -13,8 +15,7 @@ namespace zorvil::testing {
 
 namespace {
 
-constexpr int kActivationPoll = 20;   // milliseconds
-constexpr int kActivationPolls = 100; // about two seconds
+constexpr int kActivationPoll = 20; // milliseconds
 
 } // namespace
 
@@ -47,18 +48,18 @@ bool BoxAnswerer::eventFilter(QObject* watched, QEvent* event) {
     // A message box is answered even when it is not modal, so that a test sees that it was not.
     if (widget->isWindow() && (widget->isModal() || qobject_cast<QMessageBox*>(widget))) {
         QTimer::singleShot(0, this, [this, window = QPointer<QWidget>(widget)] {
-            answer(window, kActivationPolls);
+            answer(window, QDeadlineTimer(kWindowSystemTimeout));
         });
     }
     return false;
 }
 
-void BoxAnswerer::answer(const QPointer<QWidget>& window, int patience) {
+void BoxAnswerer::answer(const QPointer<QWidget>& window, const QDeadlineTimer& patience) {
     if (!window || !window->isVisible())
         return;
-    if (when_ == Answer::OnceActive && !window->isActiveWindow() && patience > 0) {
+    if (when_ == Answer::OnceActive && !window->isActiveWindow() && !patience.hasExpired()) {
         QTimer::singleShot(kActivationPoll, this,
-                           [this, window, patience] { answer(window, patience - 1); });
+                           [this, window, patience] { answer(window, patience); });
         return;
     }
     SeenBox box;

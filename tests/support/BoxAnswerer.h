@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -28,8 +29,9 @@ struct SeenBox {
 // Answers every modal window and every message box that opens while it lives, so that no test
 // can hang on one: a message box with a click on OK, as an operator answers it, any other window
 // by closing it. It keeps what each one showed. It answers as soon as the window is on screen,
-// or, OnceActive, once the window manager has made it the active window (about two seconds at
-// the most, then all the same). It works in this process on any platform.
+// or, OnceActive, once the window manager has made it the active window (at the most as long as
+// a window system may take to answer, then all the same). It works in this process on any
+// platform.
 class BoxAnswerer : public QObject {
 public:
     enum class Answer { AtOnce, OnceActive };
@@ -51,7 +53,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void answer(const QPointer<QWidget>& window, int patience);
+    void answer(const QPointer<QWidget>& window, const QDeadlineTimer& patience);
 
     Answer when_;
     QList<SeenBox> seen_;

@@ -3,13 +3,9 @@
 
 #include "tests/support/ProgramProcess.h"
 
+#include "tests/support/Patience.h"
+
 namespace zorvil::testing {
-
-namespace {
-
-constexpr int kStopTimeout = 5000;
-
-} // namespace
 
 ProgramProcess::ProgramProcess() {
     setProcessChannelMode(QProcess::ForwardedChannels);
@@ -18,7 +14,7 @@ ProgramProcess::ProgramProcess() {
 ProgramProcess::~ProgramProcess() {
     if (state() != QProcess::NotRunning) {
         kill();
-        waitForFinished(kStopTimeout);
+        waitForFinished(kProcessTimeout);
     }
 }
 

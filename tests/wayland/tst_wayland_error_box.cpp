@@ -7,6 +7,7 @@
 // The key typed right after the box is answered lands in the cell, as it does on X11.
 
 #include "app/ApplicationTitle.h"
+#include "tests/support/Patience.h"
 #include "tests/support/StartedProgram.h"
 #include "tests/support/x11/RealKeys.h"
 #include "ui/Unit1.h"
@@ -22,7 +23,7 @@ using zorvil::ui::TextField;
 
 namespace {
 
-constexpr int kTimeout = 5000;
+const int kTimeout = zorvil::testing::kWindowSystemTimeout;
 
 } // namespace
 

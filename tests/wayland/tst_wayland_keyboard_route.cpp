@@ -11,6 +11,7 @@
 // it afresh.
 
 #include "app/ApplicationTitle.h"
+#include "tests/support/Patience.h"
 #include "tests/support/StartedProgram.h"
 #include "tests/support/x11/RealKeys.h"
 #include "ui/Unit1.h"
@@ -31,7 +32,7 @@ using namespace zorvil::testing;
 
 namespace {
 
-constexpr int kTimeout = 5000;
+const int kTimeout = zorvil::testing::kWindowSystemTimeout;
 
 // The compositor of the test's Wayland session (tests/wayland/with-wayland.sh).
 bool CompositorIsMutter() {
@@ -137,7 +138,10 @@ void TestWaylandKeyboardRoute::theKeysTakeTheKeyboardOnFromTheResultsWindow() {
     }
     QWidget* next = toMainWindow ? static_cast<QWidget*>(ui::Form1) : ui::Form3;
     QVERIFY2(QTest::qWaitFor([&] { return next->isActiveWindow(); }, kTimeout),
-             "the keys left the keyboard elsewhere");
+             qPrintable(QStringLiteral("the keys left the keyboard elsewhere: in %1")
+                            .arg(QApplication::activeWindow()
+                                     ? QApplication::activeWindow()->windowTitle()
+                                     : QStringLiteral("no window of the program"))));
 
     // The keys typed next land in the field that had the focus there.
     QVERIFY(TypeKeys({QStringLiteral("5")}));

@@ -6,6 +6,7 @@
 // server. Where the user has not chosen, the program takes X11; the user's choice always wins;
 // without an X server it runs on Wayland.
 
+#include "tests/support/Patience.h"
 #include "tests/support/ProgramProcess.h"
 #include "tests/support/x11/XServer.h"
 
@@ -18,7 +19,7 @@ using zorvil::testing::XServer;
 
 namespace {
 
-constexpr int kTimeout = 10000;
+const int kTimeout = zorvil::testing::kWindowSystemTimeout;
 
 const QString kMainCaption = QStringLiteral("Зорвиль");
 // An X display that nothing serves.
@@ -107,16 +108,25 @@ void TestWaylandPlatform::runsOnTheChosenPlatform() {
     QVERIFY2(program_->waitForStarted(kTimeout), qPrintable(program_->errorString()));
     const qint64 pid = program_->processId();
 
+    // Decided once the Wayland plugin is loaded, or once the main window is on XWayland: the X11
+    // plugin is loaded first in either case, and on a loaded machine it may be some while before
+    // it has failed and the Wayland plugin follows.
+    const auto decided = [&]() -> QString {
+        const QString loaded = LoadedPlatform(pid);
+        if (loaded == QLatin1String("xcb") && !xwayland_.findViewableWindow(pid, kMainCaption))
+            return {};
+        return loaded;
+    };
     QString loaded;
-    QTRY_VERIFY2_WITH_TIMEOUT(!(loaded = LoadedPlatform(pid)).isEmpty() ||
+    QTRY_VERIFY2_WITH_TIMEOUT(!(loaded = decided()).isEmpty() ||
                                   program_->state() == QProcess::NotRunning,
-                              "no platform plugin loaded", kTimeout);
+                              qPrintable(QStringLiteral("neither the Wayland plugin loaded nor "
+                                                        "the main window on XWayland; loaded: %1")
+                                             .arg(LoadedPlatform(pid))),
+                              kTimeout);
     QCOMPARE(loaded, platform);
 
-    if (platform == QLatin1String("xcb")) {
-        QTRY_VERIFY2_WITH_TIMEOUT(xwayland_.findViewableWindow(pid, kMainCaption) != 0,
-                                  "the main window did not open on XWayland", kTimeout);
-    } else {
+    if (platform != QLatin1String("xcb")) {
         // Started for good: the Wayland connection works and the windows are made.
         QVERIFY2(!program_->waitForFinished(1000), "the program ended on Wayland");
         QCOMPARE(xwayland_.findViewableWindow(pid, kMainCaption), xcb_window_t{0});

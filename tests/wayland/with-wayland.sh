@@ -106,7 +106,7 @@ fi
 # The compositor is ready once its socket is there; Weston names its XWayland display in its log
 # as soon as it listens for X clients, and starts XWayland itself when the first one connects.
 xwayland_display=""
-for _ in $(seq 200); do
+for _ in $(seq "$(patience_tries "$server_seconds")"); do
     kill -0 "$compositor_pid" 2>/dev/null || fail "$compositor ended at start-up:"
     if [ -S "$runtime/$socket" ] && [ "$xwayland" = false ]; then
         break
@@ -123,7 +123,7 @@ done
 if [ "$xwayland" = true ]; then
     [ -n "$xwayland_display" ] || fail "Weston did not open its X socket:"
     # XWayland is ready once Weston's X window manager has announced itself on its root window.
-    for _ in $(seq 200); do
+    for _ in $(seq "$(patience_tries "$window_manager_seconds")"); do
         xprop -display "$xwayland_display" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null |
             grep -q 'window id' && break
         sleep 0.05
@@ -134,7 +134,7 @@ fi
 
 # Weston's window carries its class; mutter's only its process (and a name xdotool cannot read).
 compositor_window=""
-for _ in $(seq 200); do
+for _ in $(seq "$(patience_tries "$window_manager_seconds")"); do
     if [ "$compositor" = weston ]; then
         compositor_window=$(xdotool search --class 'Weston Compositor' 2>/dev/null | head -n 1)
     else

@@ -17,6 +17,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/wine-env.sh"
 source "$here/../support/require-tools.sh"
+source "$here/../support/patience.sh"
 require_tools xdotool xclip xprop xwininfo import convert rsvg-convert python3
 
 build="$1"
@@ -55,7 +56,7 @@ passed() {
 # several.
 window_named() {
     local window best area largest
-    for _ in $(seq 300); do
+    for _ in $(seq "$(patience_tries "$program_seconds")"); do
         best=""
         largest=0
         for window in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
@@ -70,7 +71,7 @@ window_named() {
             echo "$best"
             return 0
         fi
-        sleep 0.1
+        sleep 0.05
     done
     return 1
 }
@@ -80,13 +81,14 @@ on_screen() {
     [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]
 }
 
-# The text on the clipboard once it is the given one, for up to ten seconds; else what is there.
+# The text on the clipboard once it is the given one, waited for as for a window; else what is
+# there.
 clipboard_once() {
     local text=""
-    for _ in $(seq 100); do
+    for _ in $(seq "$(patience_tries "$window_seconds")"); do
         text="$(xclip -o -selection clipboard 2>/dev/null || true)"
         [ "$text" = "$1" ] && break
-        sleep 0.1
+        sleep 0.05
     done
     printf '%s' "$text"
 }

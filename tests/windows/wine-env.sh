@@ -5,6 +5,8 @@
 # 64-bit loader (wine64); WINEPREFIX names the Wine prefix, the Windows installation the programs
 # run in, which make_wine_prefix makes.
 
+source "$(dirname "${BASH_SOURCE[0]}")/../support/patience.sh"
+
 WINE="$(command -v wine64 || echo /usr/lib/wine/wine64)"
 WINESERVER="$(command -v wineserver || echo /usr/lib/wine/wineserver)"
 # Quiet, and nothing of the host touched: no Mono or Gecko installed into a new prefix, and no
@@ -37,12 +39,12 @@ stop_wine_server() {
     "$WINESERVER" --wait 2>/dev/null || true
 }
 
-# Waits up to ten seconds for a command to succeed: for what a Windows program does in its own
-# time.
+# Waits for a command to succeed, as long as a window may take to change: for what a Windows
+# program does in its own time.
 eventually() {
-    for _ in $(seq 50); do
+    for _ in $(seq "$(patience_tries "$window_seconds")"); do
         "$@" && return 0
-        sleep 0.2
+        sleep 0.05
     done
     return 1
 }

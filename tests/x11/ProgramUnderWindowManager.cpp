@@ -93,8 +93,14 @@ bool ProgramUnderWindowManager::bringToFront(QWidget* window) {
 }
 
 void ProgramUnderWindowManager::settle() {
-    x_.sync();
-    QTest::qWait(200);
+    // The program's requests sent and handled by the server, then by the window manager, and
+    // what the window manager did in answer delivered to the program.
+    QGuiApplication::sync();
+    x_.waitForWindowManager(kWindowManagerTimeout);
+    QGuiApplication::sync();
+    // What the program then does by its own timers: a fault there shows within this, but a
+    // passing test never depends on it.
+    QTest::qWait(kSettleTime);
 }
 
 // As the operator does on the taskbar: where the window manager draws one of its own (icewm), a

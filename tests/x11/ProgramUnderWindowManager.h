@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tests/support/BoxAnswerer.h"
+#include "tests/support/Patience.h"
 #include "tests/support/StartedProgram.h"
 #include "tests/support/x11/XServer.h"
 
@@ -15,7 +16,10 @@ class QWidget;
 
 namespace zorvil::testing {
 
-inline constexpr int kWindowManagerTimeout = 5000;
+inline const int kWindowManagerTimeout = kWindowSystemTimeout;
+// How long a test lets the program's own timers run once the window system has delivered
+// everything, before it checks that something did not happen.
+inline constexpr int kSettleTime = 200;
 
 xcb_window_t XId(const QWidget* window);
 
@@ -38,8 +42,8 @@ protected:
     bool isInFront(QWidget* window);
     // Which window is active and how the three are stacked, for failure messages.
     QString describeFront();
-    // Lets the window system deliver whatever the last steps caused, before checking that
-    // something did not happen.
+    // Waits until the window system has delivered whatever the last steps caused, before
+    // checking that something did not happen.
     void settle();
     void pressResults();
     // As the operator does on the taskbar: where the window manager draws one of its own (icewm),

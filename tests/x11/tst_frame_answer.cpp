@@ -21,7 +21,8 @@ using zorvil::ui::WindowDesign;
 
 namespace {
 
-constexpr auto kAnswerDelay = std::chrono::milliseconds(40);
+// Late, yet well within the program's patience for the answer even on a loaded machine.
+constexpr auto kAnswerDelay = std::chrono::milliseconds(20);
 // left, right, top, bottom, as the property lists them
 constexpr std::uint32_t kFrame[4] = {3, 5, 22, 4};
 

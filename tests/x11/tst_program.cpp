@@ -4,6 +4,7 @@
 // The program as a user runs it: started on its own, its windows closed through the window
 // manager. Closing the main window ends it; closing the teams window does not.
 
+#include "tests/support/Patience.h"
 #include "tests/support/ProgramProcess.h"
 #include "tests/support/x11/XServer.h"
 
@@ -15,7 +16,7 @@ using zorvil::testing::XServer;
 
 namespace {
 
-constexpr int kTimeout = 5000;
+const int kTimeout = zorvil::testing::kWindowSystemTimeout;
 constexpr std::uint32_t kNormalState = 1;
 
 const QString kMainCaption = QStringLiteral("Зорвиль");

@@ -66,7 +66,7 @@ void TestTypingAcrossWindows::invalidCellShowsErrorBoxAndTypingGoesOn() {
     TextField* cell = form1->cellField(4, 2);
     QCOMPARE(cell->objectName(), QStringLiteral("Edit33"));
     QTest::mouseClick(cell, Qt::LeftButton);
-    QTRY_COMPARE(QApplication::focusWidget(), cell);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), cell, kWindowManagerTimeout);
     TypeOver(cell, typed);
     QCOMPARE(cell->text(), typed);
 
@@ -181,7 +181,7 @@ void TestTypingAcrossWindows::namesReachCaptionsWhenMainWindowIsUncovered() {
 
     for (const QString& team : {QStringLiteral("Орлы"), QString()}) {
         QVERIFY(bringToFront(form3));
-        QTRY_COMPARE(QApplication::focusWidget(), name);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), name, kWindowManagerTimeout);
         // The main window's last activation may still have a repaint on its way; an operator
         // could not type before it is done.
         settle();

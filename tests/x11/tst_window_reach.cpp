@@ -134,7 +134,8 @@ private Q_SLOTS:
         QVERIFY(press(keys.next, teams));
         QCOMPARE(QApplication::focusWidget(), teams->nameField(1));
         QVERIFY(TypeKeys({QStringLiteral("Tab"), QStringLiteral("Tab")}));
-        QTRY_COMPARE(QApplication::focusWidget(), teams->nameField(3));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), teams->nameField(3),
+                                  kWindowManagerTimeout);
         // The results window is still hidden, and stays so.
         QVERIFY(press(keys.next, main));
         QVERIFY(!results->isVisible());
@@ -164,7 +165,12 @@ private Q_SLOTS:
     // A window minimized on its own, which has no taskbar entry to restore it by, comes back.
     void theKeysRestoreAMinimizedSideWindow() {
         x_.requestIconify(XId(ui::Form3));
-        if (!QTest::qWaitFor([] { return ui::Form3->isMinimized(); }, kWindowManagerTimeout))
+        // One that minimizes it has done so by the time it answers the question after it; one
+        // that takes no such question is given the whole while.
+        const bool answered = x_.waitForWindowManager(kWindowManagerTimeout);
+        QGuiApplication::sync();
+        if (!QTest::qWaitFor([] { return ui::Form3->isMinimized(); },
+                             answered ? kSettleTime : kWindowManagerTimeout))
             QSKIP("this window manager does not minimize a window that has no taskbar entry");
         QTRY_VERIFY_WITH_TIMEOUT(isActive(ui::Form1), kWindowManagerTimeout);
         QVERIFY(press(WindowManagerTakes(kCtrlF6.next) ? kAltGrave.next : kCtrlF6.next, ui::Form3));

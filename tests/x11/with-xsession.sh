@@ -21,6 +21,7 @@
 set -uo pipefail
 
 self=$(readlink -f "$0")
+source "$(dirname "$self")/../support/patience.sh"
 
 # The window manager's command line, by name.
 window_manager_command() {
@@ -60,7 +61,7 @@ start_window_manager() {
     source "$dir/environment"
     # A window manager that has just been killed leaves its window on the root until the server
     # has seen it go; a new one may well be given the same window id.
-    for _ in $(seq 100); do
+    for _ in $(seq "$(patience_tries "$window_manager_seconds")"); do
         announced_window >/dev/null || break
         sleep 0.05
     done
@@ -73,7 +74,7 @@ start_window_manager() {
     pid=$!
     disown "$pid" # stopped through wm.pid, whoever started it
     echo "$pid" >"$dir/wm.pid"
-    for _ in $(seq 300); do
+    for _ in $(seq "$(patience_tries "$window_manager_seconds")"); do
         if announced_window >/dev/null; then
             echo "$pid"
             return 0
@@ -144,7 +145,7 @@ start_session() {
     Xvfb -displayfd 3 -screen 0 "${ZORVIL_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp \
         3>"$session/display" >"$session/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    for _ in $(seq 200); do
+    for _ in $(seq "$(patience_tries "$server_seconds")"); do
         [ -s "$session/display" ] && break
         sleep 0.05
     done

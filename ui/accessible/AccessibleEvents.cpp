@@ -151,7 +151,21 @@ bool ActivationsUnannounced::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
+QList<QWidget*>& WindowsShownWhole() {
+    static QList<QWidget*> windows;
+    return windows;
+}
+
+bool IsShownOrHiddenWithItsWindow(const QAccessibleEvent& event) {
+    if (event.type() != QAccessible::ObjectShow && event.type() != QAccessible::ObjectHide)
+        return false;
+    const auto* control = qobject_cast<const QWidget*>(event.object());
+    return control && !control->isWindow() && WindowsShownWhole().contains(control->window());
+}
+
 void Decide(QAccessibleEvent* event) {
+    if (IsShownOrHiddenWithItsWindow(*event))
+        return;
     if (IsSettling() && (IsActivation(*event) || event->type() == QAccessible::Focus)) {
         CurrentSettling().sinceLastChange.restart();
         return;
@@ -203,6 +217,15 @@ void SettleActivations(QWidget* window) {
     settling.watch->setInterval(kSettleCheckMs);
     QObject::connect(settling.watch, &QTimer::timeout, qApp, &CheckSettled);
     settling.watch->start();
+}
+
+WholeWindowShowing::WholeWindowShowing(QWidget* window) : window_(window) {
+    UseAccessibleEventPolicies();
+    WindowsShownWhole().append(window_);
+}
+
+WholeWindowShowing::~WholeWindowShowing() {
+    WindowsShownWhole().removeOne(window_);
 }
 
 } // namespace zorvil::ui

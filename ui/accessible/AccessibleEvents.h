@@ -40,4 +40,20 @@ void TellScreenReaders(QAccessibleEvent& event);
 // or the focus is not the one screen readers were last told of, they are told of it once.
 void SettleActivations(QWidget* window);
 
+// While it lives, the program itself takes the window off the screen or brings it back whole, as
+// minimizing and restoring it would (where the window manager did not minimize it): screen readers
+// are told of the window going or coming, not of each control in it, nor is a notice in it read
+// out again as it comes back. Qt tells of every control, some sixty in a window here, which keeps
+// a screen reader busy for seconds on a loaded machine.
+class WholeWindowShowing {
+public:
+    explicit WholeWindowShowing(QWidget* window);
+    ~WholeWindowShowing();
+    WholeWindowShowing(const WholeWindowShowing&) = delete;
+    WholeWindowShowing& operator=(const WholeWindowShowing&) = delete;
+
+private:
+    QWidget* window_;
+};
+
 } // namespace zorvil::ui

@@ -11,7 +11,6 @@ namespace zorvil::testing {
 
 namespace {
 
-constexpr int kTypingTimeout = 10000;
 constexpr int kPoll = 10; // milliseconds
 
 std::unique_ptr<QProcess> StartXdotool(const QStringList& arguments) {
@@ -29,7 +28,7 @@ std::unique_ptr<QProcess> StartXdotool(const QStringList& arguments) {
 
 bool RunXdotool(const QStringList& arguments) {
     const std::unique_ptr<QProcess> xdotool = StartXdotool(arguments);
-    return xdotool->waitForFinished(kTypingTimeout) &&
+    return xdotool->waitForFinished(kProcessTimeout) &&
            xdotool->exitStatus() == QProcess::NormalExit && xdotool->exitCode() == 0;
 }
 
@@ -80,7 +79,7 @@ KeyAnswerer::KeyAnswerer(QStringList keys, int patience)
 
 KeyAnswerer::~KeyAnswerer() {
     if (typing_)
-        typing_->waitForFinished(kTypingTimeout);
+        typing_->waitForFinished(kProcessTimeout);
 }
 
 void KeyAnswerer::poll() {
@@ -122,7 +121,7 @@ void KeyAnswerer::finish(bool closedByKeys) {
     watching_ = false;
     box_.clear();
     if (typing_)
-        typing_->waitForFinished(kTypingTimeout);
+        typing_->waitForFinished(kProcessTimeout);
     typing_.reset();
 }
 

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "tests/support/Patience.h"
+
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
@@ -53,7 +55,7 @@ public:
         bool done = false;         // the box is gone
     };
 
-    explicit KeyAnswerer(QStringList keys, int patience = 3000);
+    explicit KeyAnswerer(QStringList keys, int patience = kWindowSystemTimeout);
     ~KeyAnswerer() override;
 
     // When the box is ready for the keys.

@@ -3,6 +3,7 @@
 
 #include "tests/support/x11/SessionWindowManager.h"
 
+#include "tests/support/Patience.h"
 #include "tests/support/x11/XServer.h"
 
 #include <QDeadlineTimer>
@@ -11,12 +12,6 @@
 #include <csignal>
 
 namespace zorvil::testing {
-
-namespace {
-
-constexpr int kStartTimeout = 20000;
-
-} // namespace
 
 SessionWindowManager::SessionWindowManager()
     : pid_(qEnvironmentVariable("ZORVIL_WINDOW_MANAGER_PID").toLongLong()) {}
@@ -55,8 +50,9 @@ bool SessionWindowManager::start() {
     QProcess starter;
     starter.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     starter.start(qEnvironmentVariable("ZORVIL_WINDOW_MANAGER_START"), QStringList());
-    if (!starter.waitForFinished(kStartTimeout) || starter.exitStatus() != QProcess::NormalExit ||
-        starter.exitCode() != 0)
+    // The script waits for the window manager to announce itself, as long as a process may take.
+    if (!starter.waitForFinished(2 * kProcessTimeout) ||
+        starter.exitStatus() != QProcess::NormalExit || starter.exitCode() != 0)
         return false;
     pid_ = starter.readAllStandardOutput().trimmed().toLongLong();
     dead_ = false;

@@ -3,6 +3,8 @@
 
 #include "tests/support/x11/XServer.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -231,6 +233,25 @@ void XServer::requestMove(xcb_window_t window, QPoint frameTopLeft) {
     sendToRoot(
         window, atom("_NET_MOVERESIZE_WINDOW"), kNorthWestGravity | kXAndY | (kSourcePager << 12),
         static_cast<std::uint32_t>(frameTopLeft.x()), static_cast<std::uint32_t>(frameTopLeft.y()));
+}
+
+bool XServer::waitForWindowManager(int timeout) {
+    const xcb_atom_t request = atom("_NET_REQUEST_FRAME_EXTENTS");
+    if (!propertyList(root(), atom("_NET_SUPPORTED"), XCB_ATOM_ATOM).contains(request))
+        return false;
+    const xcb_window_t probe = xcb_generate_id(connection());
+    xcb_create_window(connection(), XCB_COPY_FROM_PARENT, probe, root(), 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    sendToRoot(probe, request);
+    const QDeadlineTimer deadline(timeout);
+    bool answered = false;
+    while (!(answered =
+                 !propertyList(probe, atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL).isEmpty()) &&
+           !deadline.hasExpired())
+        QThread::msleep(5);
+    xcb_destroy_window(connection(), probe);
+    sync();
+    return answered;
 }
 
 void XServer::requestActivate(xcb_window_t window) {

@@ -63,6 +63,12 @@ public:
     // Moves the window so that its frame's top left corner stands there, as a pager does.
     void requestMove(xcb_window_t window, QPoint frameTopLeft);
 
+    // Waits until the window manager has handled every event and request that reached it
+    // before: it is asked for the frame of an unmapped window of this connection's own, which it
+    // answers in turn. False where it takes no such request (kwin) or has not answered within
+    // the timeout.
+    bool waitForWindowManager(int timeout);
+
 private:
     QList<xcb_window_t> children(xcb_window_t parent);
     xcb_window_t findViewableWindowNamed(xcb_window_t parent, const std::string& name);
