@@ -6,9 +6,10 @@
 
 # Building: the compiler, CMake with Ninja, Qt 6 Widgets and the X11 client library the window
 # layer uses to keep the side windows out of the taskbar; the Wayland client library and Qt's
-# private GUI headers, to take the error box off a Wayland screen the moment it is answered.
+# private GUI headers, to take the error box off a Wayland screen the moment it is answered;
+# rsvg-convert, which renders the program's icon from its SVG at the sizes built into it.
 ZORVIL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libxcb1-dev libwayland-dev
-    qt6-base-private-dev)
+    qt6-base-private-dev librsvg2-bin)
 # Running: Qt's platform plugins (X11 and offscreen) and the font that stands in for the
 # design's "MS Sans Serif" (Liberation Sans: Arial-compatible metrics, full Cyrillic).
 ZORVIL_RUN_PACKAGES=(qt6-qpa-plugins fonts-liberation2)

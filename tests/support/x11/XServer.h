@@ -5,6 +5,7 @@
 
 #include "tools/x11/XConnection.h"
 
+#include <QImage>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -42,6 +43,12 @@ public:
     // The entries of the taskbar that the window manager draws itself (icewm's), left to right,
     // on the screen; none where it draws none.
     QList<QRect> ownTaskbarEntries();
+
+    // The icons the window gives window managers and taskbars to draw (_NET_WM_ICON), one image a
+    // size, in the order the window lists them; none where it gives none.
+    QList<QImage> netWmIcons(xcb_window_t window);
+    // The pixels of an area of the screen, as the operator sees them.
+    QImage screenPixels(const QRect& area);
 
     bool hasNetWmState(xcb_window_t window, const char* stateName);
     // The ICCCM WM_STATE: 0 withdrawn, 1 normal, 3 iconic; none before the window is managed.
