@@ -172,6 +172,29 @@ struct ActivationProtocol {
           serialAndSeat{nullptr, library.seatInterface}, surface{library.surfaceInterface} {}
 };
 
+// gtk-shell as wayland-scanner would describe it, up to what this program asks, at version 1: a
+// compositor sends only that version's events (each listed, since the client library must read
+// every event it is sent).
+struct GtkShellProtocol {
+    enum Shell : std::uint32_t { kGetGtkSurface };
+    enum Surface : std::uint32_t { kSetDbusProperties, kSetModal };
+
+    const wl_interface* none[6] = {};
+    const wl_interface* newSurfaceOf[2];
+    const wl_message shellRequests[1] = {{"get_gtk_surface", "no", newSurfaceOf}};
+    const wl_message shellEvents[1] = {{"capabilities", "u", none}};
+    const wl_message surfaceRequests[2] = {
+        {"set_dbus_properties", "?s?s?s?s?s?s", none},
+        {"set_modal", "", none},
+    };
+    const wl_message surfaceEvents[1] = {{"configure", "a", none}};
+    const wl_interface shell = {"gtk_shell1", 1, 1, shellRequests, 1, shellEvents};
+    const wl_interface surface = {"gtk_surface1", 1, 2, surfaceRequests, 1, surfaceEvents};
+
+    explicit GtkShellProtocol(const Library& library)
+        : newSurfaceOf{&surface, library.surfaceInterface} {}
+};
+
 struct TokenListener {
     void (*done)(void* data, void* token, const char* text);
 };
@@ -245,6 +268,33 @@ bool SetParent(wl_proxy* toplevel, wl_proxy* parent) {
     library->marshalFlags(toplevel, kXdgToplevelSetParent, nullptr, library->version(toplevel), 0,
                           parent);
     return true;
+}
+
+bool MarkModal(wl_proxy* surface) {
+    const Library* library = Loaded();
+    wl_display* display = Display();
+    if (!library || !display || !surface)
+        return false;
+    Queue queue(*library, display);
+    Listing listing{"gtk_shell1"};
+    wl_proxy* registry = ListGlobals(*library, queue, display, listing);
+    if (listing.name != 0) {
+        static const GtkShellProtocol protocol(*library);
+        wl_proxy* shell =
+            library->marshalFlags(registry, WL_REGISTRY_BIND, &protocol.shell, 1, 0, listing.name,
+                                  protocol.shell.name, std::uint32_t{1}, nullptr);
+        wl_proxy* gtkSurface = library->marshalFlags(shell, GtkShellProtocol::kGetGtkSurface,
+                                                     &protocol.surface, 1, 0, nullptr, surface);
+        library->marshalFlags(gtkSurface, GtkShellProtocol::kSetModal, nullptr, 1, 0);
+        // Neither has a destructor at version 1: the compositor keeps both, and the surface's
+        // mark with them, for as long as the surface lives; this side forgets them, its client
+        // library dropping what the compositor sends them.
+        library->destroy(gtkSurface);
+        library->destroy(shell);
+    }
+    library->destroy(registry);
+    library->flush(display);
+    return listing.name != 0;
 }
 
 bool ActivateWithToken(wl_proxy* seat, wl_proxy* surface) {

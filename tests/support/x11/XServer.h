@@ -20,6 +20,8 @@ namespace zorvil::testing {
 // (close, minimize or activate a window).
 class XServer : public x11::XConnection {
 public:
+    using x11::XConnection::XConnection;
+
     // The managed windows, oldest first, and the same in stacking order, bottom first.
     QList<xcb_window_t> clientList();
     QList<xcb_window_t> stackingOrder();
