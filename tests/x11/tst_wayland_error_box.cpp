@@ -11,7 +11,7 @@
 #include "app/ApplicationTitle.h"
 #include "tests/support/StartedProgram.h"
 #include "tests/support/x11/RealKeys.h"
-#include "tests/support/x11/XServer.h"
+#include "tests/support/x11/CompositorOutput.h"
 #include "ui/Unit1.h"
 #include "ui/controls/TextField.h"
 
@@ -29,48 +29,6 @@ using zorvil::ui::TextField;
 namespace {
 
 constexpr int kTimeout = 5000;
-
-// Pixels of a colour that the error box and the score sheet each have, and no other window or the
-// compositor's background: the red of the box's error icon, the green of the results button's
-// caption.
-bool IsErrorRed(QRgb pixel) {
-    return qRed(pixel) > 200 && qGreen(pixel) < 80 && qBlue(pixel) < 80;
-}
-
-bool IsCaptionGreen(QRgb pixel) {
-    return qRed(pixel) < 60 && qGreen(pixel) > 100 && qBlue(pixel) < 60;
-}
-
-// The smallest rectangle around the pixels of an image that pass the test; empty where none does.
-QRect Bounds(const QImage& image, bool (*passes)(QRgb)) {
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (passes(image.pixel(x, y)))
-                bounds |= QRect(x, y, 1, 1);
-        }
-    }
-    return bounds;
-}
-
-// Where a window stands within the compositor's output, found by where the colour that only it has
-// lies in the output's pixels, against where it lies in the window's own drawing; none where the
-// output does not show it whole.
-std::optional<QRect> PlaceInOutput(const QImage& output, QWidget* window, bool (*passes)(QRgb)) {
-    const QRect drawn = Bounds(window->grab().toImage(), passes);
-    const QRect shown = Bounds(output, passes);
-    if (drawn.isEmpty() || shown.size() != drawn.size())
-        return std::nullopt;
-    return QRect(shown.topLeft() - drawn.topLeft(), window->size());
-}
-
-// The compositor's output, as its window on the outer X server shows it.
-QImage CompositorOutput() {
-    XServer outer(qgetenv("ZORVIL_OUTER_DISPLAY").constData());
-    const auto window =
-        static_cast<xcb_window_t>(qEnvironmentVariable("ZORVIL_COMPOSITOR_WINDOW").toULong());
-    return outer.isConnected() ? outer.screenPixels(outer.placeOnScreen(window)) : QImage();
-}
 
 } // namespace
 
