@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 class QWidget;
 
@@ -13,7 +14,9 @@ namespace zorvil::app {
 
 // Minimizing the main window minimizes the program's other open windows with it (or takes them off
 // the screen, where the window manager will not minimize them), and restoring it brings them back
-// as they stood, behind it.
+// as they stood, behind it. Where the window system never tells of a minimize (Wayland), that is a
+// minimize Qt asks for, the program's own or its window decorations', and the restore is the main
+// window active again; the other windows leave the screen meanwhile.
 class MinimizeTogether : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +33,7 @@ private:
     QWidget* mainWindow_;
     QList<QPointer<QWidget>> otherWindows_;
     QList<QPointer<QWidget>> takenAlong_; // bottom first
+    QTimer stillActive_; // where the window system never tells: whether the minimize took
 };
 
 } // namespace zorvil::app

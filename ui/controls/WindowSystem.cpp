@@ -55,6 +55,10 @@ bool WindowSystem::isMinimized(QWidget* window) {
     return window->isMinimized();
 }
 
+bool WindowSystem::tellsMinimizing() {
+    return true;
+}
+
 QList<QWidget*> WindowSystem::stackingOrder(const QList<QWidget*>& windows) {
     return windows;
 }

@@ -71,6 +71,10 @@ public:
     // as they are stacked, bottom first; and bringing a window back, from minimized or hidden,
     // without giving it the keyboard.
     virtual bool isMinimized(QWidget* window);
+    // Whether the window system tells the program that a window was minimized or restored. Where
+    // it does not (Wayland), the program hears only of a minimize that Qt asks for, its own or its
+    // window decorations', and takes a minimized window as restored once it is active again.
+    virtual bool tellsMinimizing();
     virtual QList<QWidget*> stackingOrder(const QList<QWidget*>& windows);
     virtual void showWithoutActivating(QWidget* window);
 
