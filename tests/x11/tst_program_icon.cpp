@@ -22,7 +22,6 @@ using zorvil::testing::XServer;
 namespace {
 
 constexpr int kTimeout = 5000;
-constexpr std::uint32_t kNormalState = 1;
 
 const QString kMainCaption = QStringLiteral("Зорвиль");
 const QString kTeamsCaption = QStringLiteral("Команды");
@@ -98,24 +97,11 @@ private Q_SLOTS:
     void windowManagerDrawsProgramIcon();
 
 private:
-    xcb_window_t waitForWindow(const QString& caption);
-
     XServer x_;
     std::unique_ptr<zorvil::testing::ProgramProcess> program_;
     qint64 pid_ = 0;
     QMap<QString, xcb_window_t> windows_; // by caption
 };
-
-xcb_window_t TestProgramIcon::waitForWindow(const QString& caption) {
-    xcb_window_t window = 0;
-    const bool open = QTest::qWaitFor(
-        [&] {
-            window = x_.findClient(pid_, caption);
-            return window != 0 && x_.wmState(window) == std::optional(kNormalState);
-        },
-        kTimeout);
-    return open ? window : xcb_window_t{0};
-}
 
 void TestProgramIcon::initTestCase() {
     QVERIFY2(x_.isConnected(), "no X server");
@@ -126,7 +112,7 @@ void TestProgramIcon::initTestCase() {
     QVERIFY2(program_->waitForStarted(kTimeout), qPrintable(program_->errorString()));
     pid_ = program_->processId();
     for (const QString& caption : {kMainCaption, kTeamsCaption}) {
-        windows_.insert(caption, waitForWindow(caption));
+        windows_.insert(caption, x_.waitForShownClient(pid_, caption, kTimeout));
         QVERIFY2(windows_.value(caption) != 0,
                  qPrintable(caption + QStringLiteral(" did not open")));
     }
@@ -134,7 +120,7 @@ void TestProgramIcon::initTestCase() {
     // button.
     QTRY_COMPARE_WITH_TIMEOUT(x_.activeWindow(), windows_.value(kMainCaption), kTimeout);
     QVERIFY(zorvil::testing::TypeKeys({QStringLiteral("shift+Tab"), QStringLiteral("space")}));
-    windows_.insert(kResultsCaption, waitForWindow(kResultsCaption));
+    windows_.insert(kResultsCaption, x_.waitForShownClient(pid_, kResultsCaption, kTimeout));
     QVERIFY2(windows_.value(kResultsCaption) != 0, "the results window did not open");
 }
 

@@ -3,6 +3,7 @@
 
 #include "tests/support/x11/XServer.h"
 
+#include <QtCore/qtestsupport_core.h>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@ namespace zorvil::testing {
 
 namespace {
 
+constexpr std::uint32_t kNormalState = 1;
 constexpr std::uint32_t kIconicState = 3;
 // Requests on behalf of the user, as pagers and taskbars send them.
 constexpr std::uint32_t kSourcePager = 2;
@@ -233,6 +235,17 @@ xcb_window_t XServer::findClient(std::int64_t pid, const QString& caption) {
             return window;
     }
     return 0;
+}
+
+xcb_window_t XServer::waitForShownClient(std::int64_t pid, const QString& caption, int timeout) {
+    xcb_window_t window = 0;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            window = findClient(pid, caption);
+            return window != 0 && wmState(window) == std::optional(kNormalState);
+        },
+        timeout);
+    return shown ? window : xcb_window_t{0};
 }
 
 xcb_window_t XServer::findViewableWindow(std::int64_t pid, const QString& caption) {

@@ -60,6 +60,9 @@ public:
     bool isWindowOf(xcb_window_t window, std::int64_t pid, const QString& caption);
     // The managed window of the process with the given caption, or 0.
     xcb_window_t findClient(std::int64_t pid, const QString& caption);
+    // The same once the window manager shows it (its WM_STATE normal), waited for up to the
+    // timeout (milliseconds); 0 if it is not by then.
+    xcb_window_t waitForShownClient(std::int64_t pid, const QString& caption, int timeout);
     // The same, searched for anywhere in the window tree among the windows on screen, for window
     // managers that keep no client list (Weston's, on XWayland).
     xcb_window_t findViewableWindow(std::int64_t pid, const QString& caption);
