@@ -11,7 +11,6 @@
 #include "tests/support/x11/SessionWindowManager.h"
 #include "tests/support/x11/XServer.h"
 
-#include <QDir>
 #include <QMap>
 #include <QTest>
 #include <memory>
@@ -30,10 +29,10 @@ const QString kResultsCaption = QStringLiteral("Результатиги");
 // The renderings the program is built with, by size.
 QMap<int, QImage> Renderings() {
     QMap<int, QImage> renderings;
-    const QDir folder(QStringLiteral(ZORVIL_ICON_RENDERINGS_DIR));
-    for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*.png")}, QDir::Files)) {
-        const QImage image(file.filePath());
-        renderings.insert(image.width(), image);
+    for (const QString& size : QStringLiteral(ZORVIL_WINDOW_ICON_SIZES).split(u',')) {
+        const QImage image(QStringLiteral(ZORVIL_ICON_RENDERINGS_DIR "/%1-%2.png")
+                               .arg(QStringLiteral(ZORVIL_APP_ID), size));
+        renderings.insert(size.toInt(), image);
     }
     return renderings;
 }
@@ -105,7 +104,8 @@ private:
 
 void TestProgramIcon::initTestCase() {
     QVERIFY2(x_.isConnected(), "no X server");
-    QVERIFY2(!Renderings().isEmpty(), "the icon's renderings are not built");
+    for (const QImage& rendering : Renderings())
+        QVERIFY2(!rendering.isNull(), "the icon's renderings are not built");
 
     program_ = std::make_unique<zorvil::testing::ProgramProcess>();
     program_->start(QStringLiteral(ZORVIL_PROGRAM_FILE), QStringList());
