@@ -26,11 +26,6 @@ MinimizeTogether::MinimizeTogether(QWidget* mainWindow, QList<QWidget*> otherWin
     : mainWindow_(mainWindow) {
     for (QWidget* window : otherWindows)
         otherWindows_.append(window);
-    stillActive_.setSingleShot(true);
-    connect(&stillActive_, &QTimer::timeout, this, [this] {
-        if (mainWindow_->isActiveWindow() && !takenAlong_.isEmpty())
-            bringBack();
-    });
     mainWindow_->installEventFilter(this);
     if (!ui::TheWindowSystem().tellsMinimizing()) {
         // Qt's window hears of the minimize as Qt asks for it, whether the program asks or Qt's
@@ -49,8 +44,7 @@ bool MinimizeTogether::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     if (!ui::TheWindowSystem().tellsMinimizing()) {
         // Active again: restored.
-        if (event->type() == QEvent::WindowActivate && !takenAlong_.isEmpty() &&
-            !stillActive_.isActive())
+        if (event->type() == QEvent::WindowActivate && !takenAlong_.isEmpty())
             bringBack();
     } else if (event->type() == QEvent::WindowStateChange) {
         if (mainWindow_->isMinimized())
@@ -69,14 +63,11 @@ void MinimizeTogether::takeAlong() {
     }
     if (!ui::TheWindowSystem().tellsMinimizing()) {
         // Minimized along, each would come back only through a taskbar entry of its own, the
-        // program never hearing of it: they leave the screen until the main window is back. A
-        // compositor that minimizes the main window takes the keyboard off it; one that does not
-        // (sway) leaves it active, and they come back.
+        // program never hearing of it: they leave the screen until the main window is back.
         for (QWidget* window : open) {
             takenAlong_.append(window);
             window->hide();
         }
-        stillActive_.start(kMinimizePatience);
         return;
     }
     for (QWidget* window : ui::TheWindowSystem().stackingOrder(open)) {

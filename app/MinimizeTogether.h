@@ -6,7 +6,6 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 
 class QWidget;
 
@@ -33,7 +32,6 @@ private:
     QWidget* mainWindow_;
     QList<QPointer<QWidget>> otherWindows_;
     QList<QPointer<QWidget>> takenAlong_; // bottom first
-    QTimer stillActive_; // where the window system never tells: whether the minimize took
 };
 
 } // namespace zorvil::app
