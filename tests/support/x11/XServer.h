@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <cstdint>
@@ -71,6 +72,8 @@ public:
     void requestClose(xcb_window_t window);
     void requestIconify(xcb_window_t window);
     void requestActivate(xcb_window_t window);
+    // Moves the window so that its frame's top left corner stands there, as a pager does.
+    void requestMove(xcb_window_t window, QPoint frameTopLeft);
 
 private:
     QList<xcb_window_t> children(xcb_window_t parent);
