@@ -39,6 +39,10 @@ bool IsOperatorInput(QEvent::Type type) {
 void ShowMessageBox(QWidget* owner, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText); // the message repeats what the operator typed
+    // OK has the focus from the start: a key that reaches the box before the platform has told
+    // Qt that the box is active (on Wayland a round trip after the compositor gave it the
+    // keyboard) goes to OK, not to the box itself, which would drop Space.
+    box.button(QMessageBox::Ok)->setFocus();
     // Emitted before the box hides, whichever key or click pressed OK.
     QObject::connect(&box, &QMessageBox::buttonClicked, &box,
                      [&box] { ui::TheWindowSystem().unmapAtOnce(&box); });

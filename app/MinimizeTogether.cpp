@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace zorvil::app {
 
@@ -26,10 +27,26 @@ MinimizeTogether::MinimizeTogether(QWidget* mainWindow, QList<QWidget*> otherWin
     for (QWidget* window : otherWindows)
         otherWindows_.append(window);
     mainWindow_->installEventFilter(this);
+    if (!ui::TheWindowSystem().tellsMinimizing()) {
+        // Qt's window hears of the minimize as Qt asks for it, whether the program asks or Qt's
+        // window decorations do; Qt takes it back at once, the window system telling nothing.
+        mainWindow_->winId();
+        connect(mainWindow_->windowHandle(), &QWindow::windowStateChanged, this,
+                [this](Qt::WindowState state) {
+                    if (state == Qt::WindowMinimized && takenAlong_.isEmpty())
+                        takeAlong();
+                });
+    }
 }
 
 bool MinimizeTogether::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mainWindow_ && event->type() == QEvent::WindowStateChange) {
+    if (watched != mainWindow_)
+        return QObject::eventFilter(watched, event);
+    if (!ui::TheWindowSystem().tellsMinimizing()) {
+        // Active again: restored.
+        if (event->type() == QEvent::WindowActivate && !takenAlong_.isEmpty())
+            bringBack();
+    } else if (event->type() == QEvent::WindowStateChange) {
         if (mainWindow_->isMinimized())
             takeAlong();
         else if (!takenAlong_.isEmpty())
@@ -43,6 +60,15 @@ void MinimizeTogether::takeAlong() {
     for (const QPointer<QWidget>& window : otherWindows_) {
         if (window && window->isVisible() && !window->isMinimized())
             open.append(window);
+    }
+    if (!ui::TheWindowSystem().tellsMinimizing()) {
+        // Minimized along, each would come back only through a taskbar entry of its own, the
+        // program never hearing of it: they leave the screen until the main window is back.
+        for (QWidget* window : open) {
+            takenAlong_.append(window);
+            window->hide();
+        }
+        return;
     }
     for (QWidget* window : ui::TheWindowSystem().stackingOrder(open)) {
         takenAlong_.append(window);

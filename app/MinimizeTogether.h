@@ -13,7 +13,9 @@ namespace zorvil::app {
 
 // Minimizing the main window minimizes the program's other open windows with it (or takes them off
 // the screen, where the window manager will not minimize them), and restoring it brings them back
-// as they stood, behind it.
+// as they stood, behind it. Where the window system never tells of a minimize (Wayland), that is a
+// minimize Qt asks for, the program's own or its window decorations', and the restore is the main
+// window active again; the other windows leave the screen meanwhile.
 class MinimizeTogether : public QObject {
     Q_OBJECT
 public:

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 
 # Zorvil.exe's Windows resources: the program's icon, rendered at build time from the SVG the
-# desktop entry uses at the sizes Windows asks for (rsvg-convert, Debian librsvg2-bin) and packed
-# into an .ico (icotool, Debian icoutils); its manifest; and its version information, from the
+# desktop entry uses at the sizes Windows asks for (cmake/ProgramIcon.cmake) and packed into an
+# .ico (icotool, Debian icoutils); its manifest; and its version information, from the
 # project's version. packaging/windows/ has the templates; the installer takes the same icon.
 #
 # ZORVIL_WINDOWS_ICON is the icon's path in the build. zorvil_add_windows_resources(target) gives
@@ -18,30 +18,22 @@ file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE zorvil_copyright REGEX "^Copyright \\
 string(REGEX REPLACE "^Copyright \\(c\\) " "© " ZORVIL_COPYRIGHT "${zorvil_copyright}")
 
 function(zorvil_add_windows_resources target)
-    find_program(ZORVIL_RSVG_CONVERT rsvg-convert REQUIRED)
     find_program(ZORVIL_ICOTOOL icotool REQUIRED)
-    set(svg ${PROJECT_SOURCE_DIR}/packaging/icons/${ZORVIL_APP_ID}.svg)
     set(out ${PROJECT_BINARY_DIR}/packaging/windows)
 
-    # The sizes Explorer, the title bars, the taskbar and the Start menu ask for at 100% to 200%;
-    # the largest is kept as PNG, as Windows reads it, the others as bitmaps.
-    set(render_commands)
-    set(bitmaps)
-    foreach(size 16 20 24 32 40 48 64 256)
-        set(png ${out}/icon-${size}.png)
-        list(APPEND render_commands COMMAND ${ZORVIL_RSVG_CONVERT} -w ${size} -h ${size} -o ${png}
-             ${svg})
-        if(size EQUAL 256)
-            list(APPEND bitmaps --raw=${png})
-        else()
-            list(APPEND bitmaps ${png})
-        endif()
-    endforeach()
+    # The sizes Explorer, the title bars, the taskbar and the Start menu ask for at 100% to 200%
+    # (cmake/ProgramIcon.cmake renders them); the largest is kept as PNG, as Windows reads it, the
+    # others as bitmaps.
+    zorvil_render_program_icon(pngs SIZES 16 20 24 32 40 48 64 256)
+    set(bitmaps ${pngs})
+    list(POP_BACK bitmaps largest)
+    list(APPEND bitmaps --raw=${largest})
     add_custom_command(OUTPUT ${ZORVIL_WINDOWS_ICON}
-                       ${render_commands}
+                       COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
                        COMMAND ${ZORVIL_ICOTOOL} -c -o ${ZORVIL_WINDOWS_ICON} ${bitmaps}
-                       DEPENDS ${svg}
-                       COMMENT "Rendering the program's icon for Windows")
+                       DEPENDS ${pngs}
+                       COMMENT "Packing the program's icon for Windows"
+                       VERBATIM)
 
     string(REPLACE "." "," ZORVIL_VERSION_COMMAS "${ZORVIL_VERSION_FOUR}")
     set(ZORVIL_EXE_NAME ${target}${CMAKE_EXECUTABLE_SUFFIX})

@@ -65,6 +65,10 @@ bool QtWindowSystem::isMinimized(QWidget* window) {
     return window->isMinimized();
 }
 
+bool QtWindowSystem::tellsMinimizing() {
+    return true;
+}
+
 QList<QWidget*> QtWindowSystem::stackingOrder(const QList<QWidget*>& windows) {
     return windows;
 }

@@ -27,6 +27,7 @@ public:
     void unmapAtOnce(QWidget* box) override;
     bool showErrorBox(QWidget* owner, const QString& title, const QString& text) override;
     bool isMinimized(QWidget* window) override;
+    bool tellsMinimizing() override;
     QList<QWidget*> stackingOrder(const QList<QWidget*>& windows) override;
     void showWithoutActivating(QWidget* window) override;
     void watchUncovering(QWidget* window, std::function<void()> uncovered) override;

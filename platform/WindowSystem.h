@@ -92,6 +92,10 @@ public:
     // as they are stacked, bottom first; and bringing a window back, from minimized or hidden,
     // without giving it the keyboard.
     virtual bool isMinimized(QWidget* window) = 0;
+    // Whether the window system tells the program that a window was minimized or restored. Where
+    // it does not (Wayland), the program hears only of a minimize that Qt asks for, its own or its
+    // window decorations', and takes a minimized window as restored once it is active again.
+    virtual bool tellsMinimizing() = 0;
     virtual QList<QWidget*> stackingOrder(const QList<QWidget*>& windows) = 0;
     virtual void showWithoutActivating(QWidget* window) = 0;
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 #include <wayland-client.h>
+#include <gtk-shell-client-protocol.h>
 #include <xdg-activation-v1-client-protocol.h>
 #include <xdg-shell-client-protocol.h>
 
@@ -135,6 +136,30 @@ bool SetParent(wl_proxy* toplevel, wl_proxy* parent) {
     xdg_toplevel_set_parent(reinterpret_cast<xdg_toplevel*>(toplevel),
                             reinterpret_cast<xdg_toplevel*>(parent));
     return true;
+}
+
+bool MarkModal(wl_proxy* surface) {
+    wl_display* display = Display();
+    if (!display || !surface)
+        return false;
+    Queue queue(display);
+    Listing listing{gtk_shell1_interface.name};
+    wl_registry* registry = ListGlobals(queue, display, listing);
+    if (listing.name != 0) {
+        auto* shell = static_cast<gtk_shell1*>(
+            wl_registry_bind(registry, listing.name, &gtk_shell1_interface, 1));
+        gtk_surface1* marked =
+            gtk_shell1_get_gtk_surface(shell, reinterpret_cast<wl_surface*>(surface));
+        gtk_surface1_set_modal(marked);
+        // Neither has a destructor at version 1: the compositor keeps both, and the surface's
+        // mark with them, for as long as the surface lives; this side forgets them, its client
+        // library dropping what the compositor sends them.
+        gtk_surface1_destroy(marked);
+        gtk_shell1_destroy(shell);
+    }
+    wl_registry_destroy(registry);
+    wl_display_flush(display);
+    return listing.name != 0;
 }
 
 bool ActivateWithToken(wl_proxy* seat, wl_proxy* surface) {

@@ -25,6 +25,13 @@ void Unmap(wl_proxy* surface);
 // xdg_toplevel.set_parent: the toplevel becomes a child of the other (nullptr: of none).
 bool SetParent(wl_proxy* toplevel, wl_proxy* parent);
 
+// Marks a toplevel's surface as a modal dialog (of the toplevel it is the child of) through GTK's
+// protocol (gtk_shell1), where the compositor offers it (GNOME's mutter): such a compositor places
+// the dialog over its parent, keeps it in front of it and draws it as a dialog. Asked before the
+// surface is first drawn, since the compositor places a window as it maps it; false where the
+// compositor offers no such protocol.
+bool MarkModal(wl_proxy* surface);
+
 // Asks the compositor through xdg_activation_v1 to activate the surface, with a token for the
 // program's surface that has the keyboard and a serial the compositor gave with it; false where
 // the compositor offers no such protocol or has given the program no keyboard. A token is asked

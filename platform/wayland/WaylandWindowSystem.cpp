@@ -50,6 +50,31 @@ protected:
     }
 };
 
+// Marks a box's toplevel modal as the box is first drawn after each show: the toplevel is made at
+// the show, and the compositor places the box as it maps it, with the first frame drawn.
+class ModalMark : public QObject {
+public:
+    explicit ModalMark(QWindow* box) : QObject(box) { box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = static_cast<QWindow*>(watched);
+        if (event->type() == QEvent::Hide) {
+            marked_ = nullptr; // its toplevel goes with the hide
+        } else if (event->type() == QEvent::Expose && box->isExposed()) {
+            wl_proxy* surface = Surface(box);
+            if (surface && surface != marked_ && Toplevel(box)) {
+                wayland::MarkModal(surface);
+                marked_ = surface;
+            }
+        }
+        return false;
+    }
+
+private:
+    wl_proxy* marked_ = nullptr;
+};
+
 } // namespace
 
 // The keyboard handed to a window through a parent of no size, mapped until the window is
@@ -143,6 +168,14 @@ void WaylandWindowSystem::activate(QWidget* window) {
     if (handover_)
         handover_->finish();
     handover_ = new Handover(window, toplevel);
+}
+
+void WaylandWindowSystem::watchModal(QWidget* box) {
+    box->winId(); // its window, before the show makes its toplevel
+    QWindow* handle = box->windowHandle();
+    if (!wayland::Display() || !handle || handle->findChild<ModalMark*>())
+        return;
+    new ModalMark(handle);
 }
 
 void WaylandWindowSystem::unmapAtOnce(QWidget* box) {

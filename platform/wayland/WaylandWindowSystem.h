@@ -24,6 +24,17 @@ public:
     // as it maps.
     void activate(QWidget* window) override;
 
+    // A compositor minimizes a window only when asked, and tells the window neither that it is
+    // minimized nor that it is restored.
+    bool tellsMinimizing() override { return false; }
+
+    // A box is a modal dialog of the window it belongs to, its toplevel a child of that window's
+    // (Qt names the parent); a compositor that tells dialogs from other windows only by GTK's
+    // protocol (GNOME's mutter) would otherwise place it as a window of its own, wherever there
+    // is room, and leave it behind its window when that is clicked. It is marked modal before it
+    // is first drawn, at each show.
+    void watchModal(QWidget* box) override;
+
     // A compositor that fades closing windows out (Weston) gives the keyboard back to the window
     // beneath only once the fade is over, and drops the keys typed meanwhile; a surface unmapped
     // (given no buffer) before it is destroyed has nothing to fade.

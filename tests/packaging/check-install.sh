@@ -26,8 +26,13 @@ usr="$scratch/usr"
 desktop="$usr/share/applications/$app_id.desktop"
 metainfo="$usr/share/metainfo/$app_id.metainfo.xml"
 svg="$usr/share/icons/hicolor/scalable/apps/$app_id.svg"
-png="$usr/share/icons/hicolor/48x48/apps/$app_id.png"
-for file in "$desktop" "$metainfo" "$svg" "$png" "$usr/share/doc/zorvil/copyright"; do
+# The icon theme's sizes, each rendered from the SVG at build time.
+png_sizes=(16 24 32 48 64 128 256)
+png() {
+    echo "$usr/share/icons/hicolor/$1x$1/apps/$app_id.png"
+}
+for file in "$desktop" "$metainfo" "$svg" "$usr/share/doc/zorvil/copyright" \
+    $(for size in "${png_sizes[@]}"; do png "$size"; done); do
     [ -f "$file" ] || fail "not installed: ${file#"$scratch"}"
 done
 
@@ -60,8 +65,10 @@ for lang in ru; do
 done
 
 # A PNG's width and height are the two big-endian words after its signature and IHDR header.
-[ "$(od -An -tx1 -j16 -N8 "$png" | tr -d ' \n')" = 0000003000000030 ] ||
-    fail "the PNG icon is not 48x48"
+for size in "${png_sizes[@]}"; do
+    [ "$(od -An -tu4 --endian=big -j16 -N8 "$(png "$size")" | tr -s ' ')" = " $size $size" ] ||
+        fail "the ${size}x$size icon is not ${size}x$size pixels"
+done
 grep -q '<svg' "$svg" || fail "the scalable icon is not an SVG"
 
 echo "installed and valid: $(cd "$scratch" && find . -type f | sort | tr '\n' ' ')"

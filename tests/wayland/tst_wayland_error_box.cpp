@@ -2,20 +2,26 @@
 // SPDX-License-Identifier: MIT
 
 // The error box on Wayland, answered with real keys: the windows are made in this process as the
-// program makes them, on Qt's Wayland platform, inside a nested Weston; keys typed with xdotool
-// into Weston's window on the outer X server reach the window Weston has given the keyboard.
-// The key typed right after the box is answered lands in the cell, as it does on X11.
+// program makes them, on Qt's Wayland platform, inside a nested compositor (Weston, and mutter as
+// GNOME runs it); keys typed with xdotool into the compositor's window on the outer X server reach
+// the window it has given the keyboard. The box opens over the window it belongs to, as a dialog
+// of it, seen in the compositor's pixels; the key typed right after the box is answered lands in
+// the cell, as it does on X11 (in Weston).
 
 #include "app/ApplicationTitle.h"
 #include "tests/support/Patience.h"
 #include "tests/support/StartedProgram.h"
 #include "tests/support/x11/RealKeys.h"
+#include "tests/support/x11/CompositorOutput.h"
 #include "ui/Unit1.h"
 #include "ui/controls/TextField.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 using namespace zorvil;
 using namespace zorvil::testing;
@@ -35,6 +41,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void boxOpensOverItsWindow();
     void keyTypedRightAfterAnsweringLandsInCell_data();
     void keyTypedRightAfterAnsweringLandsInCell();
 
@@ -59,6 +66,40 @@ void TestWaylandErrorBox::cleanup() {
     program_.reset();
 }
 
+void TestWaylandErrorBox::boxOpensOverItsWindow() {
+    if (qEnvironmentVariable("ZORVIL_COMPOSITOR", QStringLiteral("weston")) == u"weston")
+        QSKIP("Weston places every window at random, a dialog too");
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), ui::Form1->cellField(1, 1), kTimeout);
+
+    // Where the box stands, once the compositor shows it whole with the keyboard in it.
+    std::optional<QRect> box;
+    std::optional<QRect> mainWindow;
+    KeyAnswerer answerer({QStringLiteral("Return")});
+    answerer.ready = [&](QMessageBox* shown) {
+        if (!shown->isActiveWindow())
+            return false;
+        const QImage output = CompositorOutput();
+        box = PlaceInOutput(output, shown, IsErrorRed);
+        mainWindow = PlaceInOutput(output, ui::Form1, IsCaptionGreen);
+        return box && mainWindow;
+    };
+    QVERIFY(TypeKeys({QStringLiteral("BackSpace")}));
+    QTRY_VERIFY_WITH_TIMEOUT(answerer.allDone(), 3 * kTimeout);
+    QVERIFY2(answerer.answers().first().wasReady,
+             "the error box never stood whole on the screen with the keyboard");
+    QVERIFY2(answerer.answers().first().closedByKeys, "the keys did not answer the error box");
+
+    // A dialog of the score sheet: over it, in the middle across.
+    const auto text = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    const QString where =
+        QStringLiteral("box at %1, score sheet at %2").arg(text(*box), text(*mainWindow));
+    QVERIFY2(mainWindow->contains(*box), qPrintable(where));
+    QVERIFY2(qAbs(box->center().x() - mainWindow->center().x()) <= 16, qPrintable(where));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), ui::Form1->cellField(1, 1), kTimeout);
+}
+
 void TestWaylandErrorBox::keyTypedRightAfterAnsweringLandsInCell_data() {
     QTest::addColumn<QString>("answer"); // the key that presses OK
 
@@ -69,6 +110,9 @@ void TestWaylandErrorBox::keyTypedRightAfterAnsweringLandsInCell_data() {
 
 void TestWaylandErrorBox::keyTypedRightAfterAnsweringLandsInCell() {
     QFETCH(QString, answer);
+    if (qEnvironmentVariable("ZORVIL_COMPOSITOR") == u"mutter")
+        QSKIP("mutter keeps the keyboard on an answered box for a while, and the key typed next "
+              "at a fast pace goes to it");
     TextField* cell = ui::Form1->cellField(1, 1);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), cell, kTimeout);
     QCOMPARE(cell->selectedText(), QStringLiteral("0"));

@@ -17,7 +17,6 @@ using zorvil::testing::XServer;
 namespace {
 
 const int kTimeout = zorvil::testing::kWindowSystemTimeout;
-constexpr std::uint32_t kNormalState = 1;
 
 const QString kMainCaption = QStringLiteral("Зорвиль");
 const QString kTeamsCaption = QStringLiteral("Команды");
@@ -35,9 +34,6 @@ private Q_SLOTS:
     void closingMainWindowEndsProgram();
 
 private:
-    // Starts the program and waits until both its windows are on screen.
-    xcb_window_t waitForWindow(const QString& caption);
-
     XServer x_;
     std::unique_ptr<zorvil::testing::ProgramProcess> program_;
     qint64 pid_ = 0;
@@ -49,17 +45,6 @@ void TestProgram::initTestCase() {
 
 void TestProgram::cleanup() {
     program_.reset();
-}
-
-xcb_window_t TestProgram::waitForWindow(const QString& caption) {
-    xcb_window_t window = 0;
-    const bool open = QTest::qWaitFor(
-        [&] {
-            window = x_.findClient(pid_, caption);
-            return window != 0 && x_.wmState(window) == std::optional(kNormalState);
-        },
-        kTimeout);
-    return open ? window : xcb_window_t{0};
 }
 
 void TestProgram::closingMainWindowEndsProgram_data() {
@@ -77,9 +62,9 @@ void TestProgram::closingMainWindowEndsProgram() {
     QVERIFY2(program_->waitForStarted(kTimeout), qPrintable(program_->errorString()));
     pid_ = program_->processId();
 
-    const xcb_window_t main = waitForWindow(kMainCaption);
+    const xcb_window_t main = x_.waitForShownClient(pid_, kMainCaption, kTimeout);
     QVERIFY2(main != 0, "the main window did not open");
-    const xcb_window_t teams = waitForWindow(kTeamsCaption);
+    const xcb_window_t teams = x_.waitForShownClient(pid_, kTeamsCaption, kTimeout);
     QVERIFY2(teams != 0, "the teams window did not open");
 
     if (teamsClosedFirst) {

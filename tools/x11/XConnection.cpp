@@ -8,9 +8,9 @@
 
 namespace zorvil::x11 {
 
-XConnection::XConnection() {
+XConnection::XConnection(const char* displayName) {
     int screenNumber = 0;
-    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
+    xcb_connection_t* connection = xcb_connect(displayName, &screenNumber);
     if (xcb_connection_has_error(connection)) {
         xcb_disconnect(connection);
         return;

@@ -19,7 +19,8 @@ namespace zorvil::x11 {
 // its own that they would then share. One connection serves one thread.
 class XConnection {
 public:
-    XConnection();
+    // To the X server DISPLAY names, or the one displayName names.
+    explicit XConnection(const char* displayName = nullptr);
     ~XConnection();
     XConnection(const XConnection&) = delete;
     XConnection& operator=(const XConnection&) = delete;

@@ -5,6 +5,7 @@
 
 #include <QDeadlineTimer>
 #include <QThread>
+#include <QtCore/qtestsupport_core.h>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@ namespace zorvil::testing {
 
 namespace {
 
+constexpr std::uint32_t kNormalState = 1;
 constexpr std::uint32_t kIconicState = 3;
 // Requests on behalf of the user, as pagers and taskbars send them.
 constexpr std::uint32_t kSourcePager = 2;
@@ -159,6 +161,59 @@ QList<QRect> XServer::ownTaskbarEntries() {
     return entries;
 }
 
+QList<QImage> XServer::netWmIcons(xcb_window_t window) {
+    QList<QImage> icons;
+    // Each icon is its width, its height and its pixels, row by row, as 32-bit ARGB values; the
+    // property holds several sizes and may well be larger than a megabyte.
+    const auto cookie = xcb_get_property(connection(), 0, window, atom("_NET_WM_ICON"),
+                                         XCB_ATOM_CARDINAL, 0, UINT32_MAX / 4);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection(), cookie, nullptr);
+    if (!reply)
+        return icons;
+    if (reply->format == 32) {
+        const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        const std::size_t count =
+            static_cast<std::size_t>(xcb_get_property_value_length(reply)) / 4;
+        for (std::size_t at = 0; at + 2 <= count;) {
+            const std::uint32_t width = values[at];
+            const std::uint32_t height = values[at + 1];
+            at += 2;
+            if (width == 0 || height == 0 || width > 4096 || height > 4096 ||
+                std::size_t{width} * height > count - at)
+                break; // not an icon: what follows cannot be read either
+            QImage icon(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
+            for (int y = 0; y < icon.height(); ++y) {
+                std::memcpy(icon.scanLine(y), values + at, std::size_t{width} * 4);
+                at += width;
+            }
+            icons.append(icon);
+        }
+    }
+    std::free(reply);
+    return icons;
+}
+
+QImage XServer::screenPixels(const QRect& area) {
+    // The root window's pixels, 32 bits each on a screen of depth 24 (as the tests' Xvfb is):
+    // blue, green, red and a padding byte, the layout of Qt's RGB32 on this machine.
+    const auto cookie = xcb_get_image(
+        connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, root(), static_cast<std::int16_t>(area.x()),
+        static_cast<std::int16_t>(area.y()), static_cast<std::uint16_t>(area.width()),
+        static_cast<std::uint16_t>(area.height()), UINT32_MAX);
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(connection(), cookie, nullptr);
+    if (!reply)
+        return {};
+    QImage pixels;
+    if (reply->depth == 24 &&
+        xcb_get_image_data_length(reply) == area.width() * area.height() * 4) {
+        pixels = QImage(xcb_get_image_data(reply), area.width(), area.height(), area.width() * 4,
+                        QImage::Format_RGB32)
+                     .copy();
+    }
+    std::free(reply);
+    return pixels;
+}
+
 std::optional<std::uint32_t> XServer::wmState(xcb_window_t window) {
     const xcb_atom_t wmStateAtom = atom("WM_STATE");
     const QList<std::uint32_t> values = propertyList(window, wmStateAtom, wmStateAtom);
@@ -182,6 +237,17 @@ xcb_window_t XServer::findClient(std::int64_t pid, const QString& caption) {
             return window;
     }
     return 0;
+}
+
+xcb_window_t XServer::waitForShownClient(std::int64_t pid, const QString& caption, int timeout) {
+    xcb_window_t window = 0;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            window = findClient(pid, caption);
+            return window != 0 && wmState(window) == std::optional(kNormalState);
+        },
+        timeout);
+    return shown ? window : xcb_window_t{0};
 }
 
 xcb_window_t XServer::findViewableWindow(std::int64_t pid, const QString& caption) {

@@ -5,6 +5,7 @@
 
 #include "tools/x11/XConnection.h"
 
+#include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -20,6 +21,8 @@ namespace zorvil::testing {
 // (close, minimize or activate a window).
 class XServer : public x11::XConnection {
 public:
+    using x11::XConnection::XConnection;
+
     // The managed windows, oldest first, and the same in stacking order, bottom first.
     QList<xcb_window_t> clientList();
     QList<xcb_window_t> stackingOrder();
@@ -44,6 +47,12 @@ public:
     // on the screen; none where it draws none.
     QList<QRect> ownTaskbarEntries();
 
+    // The icons the window gives window managers and taskbars to draw (_NET_WM_ICON), one image a
+    // size, in the order the window lists them; none where it gives none.
+    QList<QImage> netWmIcons(xcb_window_t window);
+    // The pixels of an area of the screen, as the operator sees them.
+    QImage screenPixels(const QRect& area);
+
     bool hasNetWmState(xcb_window_t window, const char* stateName);
     // The ICCCM WM_STATE: 0 withdrawn, 1 normal, 3 iconic; none before the window is managed.
     std::optional<std::uint32_t> wmState(xcb_window_t window);
@@ -52,6 +61,9 @@ public:
     bool isWindowOf(xcb_window_t window, std::int64_t pid, const QString& caption);
     // The managed window of the process with the given caption, or 0.
     xcb_window_t findClient(std::int64_t pid, const QString& caption);
+    // The same once the window manager shows it (its WM_STATE normal), waited for up to the
+    // timeout (milliseconds); 0 if it is not by then.
+    xcb_window_t waitForShownClient(std::int64_t pid, const QString& caption, int timeout);
     // The same, searched for anywhere in the window tree among the windows on screen, for window
     // managers that keep no client list (Weston's, on XWayland).
     xcb_window_t findViewableWindow(std::int64_t pid, const QString& caption);
