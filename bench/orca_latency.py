@@ -34,7 +34,7 @@ from orca_session import Orca, keys  # noqa: E402
 
 # A cell or a total as Orca presents it when it gets the focus.
 CELL_READ = re.compile(r"^Команда (\d+), этап (\d+) text\.$")
-TOTAL_READ = re.compile(r"^Итог команды \d+ text\.$")
+TOTAL_READ = re.compile(r"^.+, итог text\.$")
 # Orca begins with the key press; its speech of the key and of the focus come after.
 QUIET_BETWEEN_KEYS = 0.4
 PAUSE_WITHIN_TWO_KEYS_MS = 60

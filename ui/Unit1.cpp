@@ -132,7 +132,6 @@ void TForm1::createFields() {
         }
         // Totals are ordinary fields the operator may type into; that triggers nothing.
         totals_[row - 1] = addField(TotalDesign(row));
-        totals_[row - 1]->setAccessibleName(QStringLiteral("Итог команды %1").arg(row));
     }
 }
 

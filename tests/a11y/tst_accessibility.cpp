@@ -73,7 +73,7 @@ QString AccessibleNameOf(const FieldId& id) {
     case FieldId::Kind::Cell:
         return QStringLiteral("Команда %1, этап %2").arg(id.row).arg(id.stage);
     case FieldId::Kind::Total:
-        return QStringLiteral("Итог команды %1").arg(id.row);
+        return QStringLiteral("Команда %1, итог").arg(id.row);
     case FieldId::Kind::Name:
         break;
     }
@@ -169,11 +169,11 @@ private Q_SLOTS:
                               << "12";
         QTest::newRow("total follows its row") << "Команда 1, этап 1"
                                                << "7"
-                                               << "Итог команды 1"
+                                               << "Команда 1, итог"
                                                << "7";
         QTest::newRow("total of two digits typed") << "Команда 10, этап 10"
                                                    << "42"
-                                                   << "Итог команды 10"
+                                                   << "Команда 10, итог"
                                                    << "42";
         QTest::newRow("team name") << "Название команды 2"
                                    << "Соколовы & Ко"
@@ -304,7 +304,9 @@ private Q_SLOTS:
                      QStringLiteral("Команда 5, этап %1").arg(stage));
         }
         QCOMPARE(Accessible(Form1->totalField(4))->text(QAccessible::Name),
-                 QStringLiteral("Итог команды 4"));
+                 QStringLiteral("%1, итог").arg(team));
+        QCOMPARE(Accessible(Form1->totalField(5))->text(QAccessible::Name),
+                 QStringLiteral("Команда 5, итог"));
     }
 
     // A name typed in the teams window is not the cells' until the sheet shows it.
