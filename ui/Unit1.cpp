@@ -204,8 +204,9 @@ void TForm1::Button1Click() {
     // before anything is ranked or written.
     for (int row = 1; row <= kTeamCount; ++row)
         standings[row - 1].Points = TextToInteger(TotalText(row));
+    const TStandings unranked = standings;
     RankStandings(standings);
-    results.ShowStandings(standings);
+    results.ShowStandings(standings, RowsOfPlaces(unranked, standings));
 }
 
 } // namespace zorvil::ui

@@ -465,15 +465,19 @@ private Q_SLOTS:
         program_.reset();
         program_ = std::make_unique<StartedProgram>(StartedProgram::Failures::Recorded);
         const QStringList names = {"Орлы", "", "Отцы && дети"};
-        const QStringList totals = {"20", "35", "20"};
+        const QStringList totals = {"20", "35", "20", "0", "0", "-1", "1", "22", "-12", "104"};
         for (int row = 1; row <= zorvil::testing::kRows; ++row) {
             Form3->nameField(row)->setText(names.value(row - 1));
-            Form1->totalField(row)->setText(totals.value(row - 1, QStringLiteral("0")));
+            Form1->totalField(row)->setText(totals.value(row - 1));
         }
         Form1->FormPaint();
         Form1->resultsButton()->click();
-        const QString lines = QStringLiteral("1, 35; 2, Орлы, 20; 3, Отцы & дети, 20; 4, 0; 5, 0; "
-                                             "6, 0; 7, 0; 8, 0; 9, 0; 10, 0");
+        // An unnamed team called as its cells call it, by its row; the points with their word.
+        const QString lines = QStringLiteral(
+            "1, Команда 10, 104 балла; 2, Команда 2, 35 баллов; 3, Команда 8, 22 балла; "
+            "4, Орлы, 20 баллов; 5, Отцы & дети, 20 баллов; 6, Команда 7, 1 балл; "
+            "7, Команда 4, 0 баллов; 8, Команда 5, 0 баллов; 9, Команда 6, -1 балл; "
+            "10, Команда 9, -12 баллов");
         QCOMPARE(Accessible(Form2)->text(QAccessible::Description), lines);
 
         Form1->totalField(1)->setText(QStringLiteral("x"));
@@ -497,8 +501,11 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         Form1->totalField(3)->setText(QStringLiteral("40"));
         Form1->resultsButton()->click();
-        const QString lines = QStringLiteral("1, 40; 2, 35; 3, 0; 4, 0; 5, 0; 6, 0; 7, 0; 8, 0; "
-                                             "9, 0; 10, 0");
+        const QString lines = QStringLiteral(
+            "1, Команда 3, 40 баллов; 2, Команда 2, 35 баллов; 3, Команда 1, 0 баллов; "
+            "4, Команда 4, 0 баллов; 5, Команда 5, 0 баллов; 6, Команда 6, 0 баллов; "
+            "7, Команда 7, 0 баллов; 8, Команда 8, 0 баллов; 9, Команда 9, 0 баллов; "
+            "10, Команда 10, 0 баллов");
         QCOMPARE(Accessible(Form2)->text(QAccessible::Description), lines);
         QCOMPARE(Notifications(Form2), QStringList{lines});
         QVERIFY(Form1->isActiveWindow());
