@@ -204,21 +204,23 @@ private Q_SLOTS:
         QCOMPARE(Value(Form1->totalField(2)), QStringLiteral("25"));
     }
 
-    // The focused cell carries its row's total as the total field shows it, and the last new
-    // total of the row being typed in is there to be said, as a notification. A recalculation
-    // that stops at a bad cell leaves that row and those below with the totals on screen, and
-    // says nothing.
+    // Every cell carries its row's total as the total field shows it, and each change of the
+    // cell being typed in has its row's total said, as a notification of its own, changed or not.
+    // A recalculation that stops at a bad cell leaves that row and those below with the totals on
+    // screen, and says nothing.
     void focusedCellCarriesItsRowsTotalAsShown_data() {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("said");
         QTest::addColumn<int>("failures");
 
         QTest::newRow("a score, key by key")
-            << QStringList{"cell 3 4: 17"} << QStringList{"Итог: 17"} << 0;
-        QTest::newRow("on to another row")
-            << QStringList{"cell 3 4: 17", "cell 4 1: 2"} << QStringList{"Итог: 2"} << 0;
+            << QStringList{"cell 3 4: 17"} << QStringList{"Итог: 1", "Итог: 17"} << 0;
+        QTest::newRow("on to another row") << QStringList{"cell 3 4: 17", "cell 4 1: 2"}
+                                           << QStringList{"Итог: 1", "Итог: 17", "Итог: 2"} << 0;
         QTest::newRow("a total that stays as it was")
-            << QStringList{"cell 2 2: 0"} << QStringList{} << 0;
+            << QStringList{"cell 2 2: 0"} << QStringList{"Итог: 0"} << 0;
+        QTest::newRow("the same digit typed over itself")
+            << QStringList{"cell 2 2: 1", "cell 2 2: 1"} << QStringList{"Итог: 1", "Итог: 1"} << 0;
         QTest::newRow("a bad cell") << QStringList{"cell 5 2: -"} << QStringList{} << 1;
         QTest::newRow("a row below a bad cell")
             << QStringList{"cell 5 2: -", "cell 7 1: 4"} << QStringList{} << 2;
@@ -245,8 +247,7 @@ private Q_SLOTS:
             const QString shown = QStringLiteral("Итог: ") + Form1->totalField(row)->text();
             for (int stage = 1; stage <= zorvil::testing::kStages; ++stage) {
                 TextField* cell = Form1->cellField(row, stage);
-                QCOMPARE(Accessible(cell)->text(QAccessible::Description),
-                         cell->hasFocus() ? shown : QString());
+                QCOMPARE(Accessible(cell)->text(QAccessible::Description), shown);
             }
         }
     }
