@@ -50,6 +50,8 @@ KEY_LINE = re.compile(r"^vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: '(?P<key>.*)' \(
 STAMPED_LINE = re.compile(STAMP)
 # An event of a program as Orca receives it, before it decides whether to ignore it.
 EVENT_LINE = re.compile(STAMP + r"EVENT MANAGER: (?P<type>[\w:-]+) for \[(?P<source>.*?)\] in ")
+# What Orca logs when it fails on an event or on what it was given to say.
+ERROR_LINE = re.compile(STAMP + r"(ERROR: .*|SPEECH: bad content .*)$")
 
 # The key that the test's window manager binds to minimizing the active window.
 MINIMIZE_KEY = "super+Down"
@@ -79,6 +81,7 @@ class Orca:
         self._speech = []  # (time, text)
         self._keys = []  # (time, key)
         self._events = []  # (time, type, source)
+        self._errors = []  # (time, line)
         self._started = False
         self._lock = threading.Lock()
         self._process = None
@@ -140,6 +143,9 @@ class Orca:
                             key = None
                         spoken = SPEECH_LINE.match(line)
                         event = EVENT_LINE.match(line) if not spoken else None
+                        error = ERROR_LINE.match(line)
+                        if error:
+                            self._errors.append((when, error.group(2)))
                         if spoken:
                             self._speech.append((when, spoken.group("text")))
                         elif event:
@@ -178,6 +184,16 @@ class Orca:
         source as Orca names it, "frame | Зорвиль"."""
         with self._lock:
             return [(kind, source) for _, kind, source in self._events[start:]]
+
+    def error_mark(self):
+        """Where the errors Orca logs from now on begin."""
+        with self._lock:
+            return len(self._errors)
+
+    def errors(self, start=0):
+        """What Orca has logged as errors since start ("ERROR: ...", "SPEECH: bad content ...")."""
+        with self._lock:
+            return [line for _, line in self._errors[start:]]
 
     def _wait(self, probe, what, timeout=TIMEOUT, since=None):
         deadline = time.monotonic() + timeout

@@ -63,10 +63,10 @@ BACK_TO_BUTTON = ["shift+Tab"] * 4
 
 
 def ranking(totals):
-    """Places, names as drawn and points for the rows' totals: highest first, equal ones in row
-    order."""
+    """Places, teams and points for the rows' totals: highest first, equal ones in row order;
+    a team by its name as drawn, an unnamed one as its cells call it."""
     rows = sorted(range(1, 11), key=lambda row: (-totals.get(row, 0), row))
-    return [(place, CAPTIONS.get(row, ""), totals.get(row, 0))
+    return [(place, CAPTIONS.get(row, "Команда %d" % row), totals.get(row, 0))
             for place, row in enumerate(rows, 1)]
 
 
@@ -80,8 +80,8 @@ CELL_FOCUS = r"^.+, этап \d+ text\.$"
 # The cells and the button as Orca presents them when they get the focus.
 SHEET_FOCUS = re.compile(r"^(.+, этап \d+ text\.|%s push button)" % BUTTON)
 TOTAL = re.compile(r"Итог: (-?\d+)")
-# A place as read from the results: place, name (none for an empty one) and points.
-PLACE = re.compile(r"\b(\d+), (?:([^,;]+), )?(-?\d+)\b")
+# A place as read from the results: place, team and points with their word.
+PLACE = re.compile(r"\b(\d+), (?:([^,;]+), )?(-?\d+) балл(?:а|ов)?\b")
 # Orca's echo of a key: the key's name or character and a space, never a period.
 KEY_ECHO = re.compile(r"^\S.* $")
 NOT_KEY_ECHO = r"(?<! )$"
@@ -339,7 +339,7 @@ def main():
             mark = orca.mark()
             keys("Return")
             window = orca.wait_for("the results window", r"^%s frame" % RESULTS_CAPTION, mark)
-            last = orca.wait_for("the last place", r"\b10, 0\b", window)
+            last = orca.wait_for("the last place", r"\b10, [^;]*\b0 баллов", window)
             check_ranking(orca, window, last + 1)
             print("Orca read the results: %r" % " ".join(orca.said(window, last + 1)))
 
@@ -390,11 +390,11 @@ def main():
             mark = orca.wait_for("the results button once more", r"^%s push button" % BUTTON,
                                  mark) + 1
             keys("Return")
-            last = orca.find(r"\b10, 0\b", mark)
+            last = orca.find(r"\b10, [^;]*\b0 баллов", mark)
             deadline = time.monotonic() + 10.0
             while last is None and time.monotonic() < deadline:
                 time.sleep(0.05)
-                last = orca.find(r"\b10, 0\b", mark)
+                last = orca.find(r"\b10, [^;]*\b0 баллов", mark)
             if check(last is not None, "pressing the results button again, Orca said:\n%s" %
                      quoted(orca.said(mark))):
                 check_ranking(orca, mark, last + 1, SECOND_RANKING)
