@@ -38,13 +38,11 @@ import sys
 import tempfile
 import time
 
-from atspi_client import application_of, fail, find_named, poll, text_of
+from atspi_client import fail, poll, text_of
 from orca_session import (MINIMIZE_KEY, TIMEOUT, Orca, activate, bind_minimize_key, keys,
                           quoted, run, switch_window, type_text)
-
-MAIN_CAPTION = "Зорвиль"
-TEAMS_CAPTION = "Команды"
-BUTTON = "Подвести результаты"
+from orca_speech import (BUTTON, FAILURES, KEY_ECHO, MAIN_CAPTION, TEAMS_CAPTION, check,
+                         program_field)
 
 # The number in each field's name by row, for stages 1 to 10 and then the total; Tab goes by
 # these numbers, but for the row-6 cells among the first rows' numbers, which come after 63.
@@ -69,15 +67,6 @@ BURST = "1 2 5 Tab 4 0 Tab 7 Tab 3 3 Tab 2 0 0 Tab 9".split()
 # A field as Orca presents it when it gets the focus; the program's phrase for a total.
 FIELD_READ = re.compile(r"^(.+) text\.$")
 PHRASE = re.compile(r"^Итог: (-?\d+)\.$")
-KEY_ECHO = re.compile(r"^\S.* $")
-FAILURES = []
-
-
-def check(condition, message):
-    if not condition:
-        print("FAIL: " + message, file=sys.stderr)
-        FAILURES.append(message)
-    return condition
 
 
 def tab_order():
@@ -254,17 +243,6 @@ def contest_keys(sheet):
     return sequence
 
 
-def program_field(pid, name):
-    def probe():
-        app = application_of(pid)
-        return find_named(app, name) if app else None
-
-    field, _ = poll(probe, TIMEOUT)
-    if not field:
-        fail("waited %.0f s for the field %r on the AT-SPI bus" % (TIMEOUT, name))
-    return field
-
-
 def minimized():
     return subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
                            "^%s$" % re.escape(MAIN_CAPTION)], capture_output=True).returncode != 0
@@ -349,9 +327,8 @@ def main():
                               values=False, every_field=False)
             logged = orca.errors(errors)
             check(not logged, "over the contest Orca logged:\n%s" % quoted(logged))
-            print("%d keys at 8 a second: Orca read %d of the %d fields, said all %d totals" %
-                  (len(sequence), read, sum(1 for one in expected if one[0] == "read"),
-                   sum(1 for one in expected if one[0] == "total")))
+            print("%d keys at 8 a second: Orca read %d of the %d fields passed through" %
+                  (len(sequence), read, sum(1 for one in expected if one[0] == "read")))
 
             # The results, from the button the contest ended on.
             mark = orca.mark()
