@@ -13,8 +13,9 @@ both with real key events (xdotool):
   new total, in one short phrase and no more phrases than keys, and nothing else ("Selection
   deleted.", "notification"); every field reached with Tab or Shift+Tab is read name first, its
   value whole ("0", "20"), then the total it carries, and nothing before;
-- the results command pressed with Return, after which Orca must read place, name and points of
-  every place in rank order as the results window becomes active;
+- the results command pressed with Return, after which Orca must read place, team (one without a
+  name as its cells call it) and points of every place in rank order as the results window
+  becomes active;
 - an emptied cell, after which Orca must speak the error box and no total, and read the cell
   again with the total still on screen; then a lone "-", whose error box sends the operator back
   to the cell, read with its "-";
