@@ -20,7 +20,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
 #include <memory>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 using namespace zorvil::ui;
 using zorvil::testing::FieldId;
@@ -128,6 +131,11 @@ private:
     std::unique_ptr<StartedProgram> program_;
 
 private Q_SLOTS:
+    void initTestCase() {
+        // As with a screen reader running: the program says its phrases only to one.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QVERIFY(QAccessible::isActive());
+    }
     void init() {
         program_ = std::make_unique<StartedProgram>(StartedProgram::Failures::ShownInErrorBox);
         QVERIFY(QTest::qWaitForWindowExposed(Form1));

@@ -6,14 +6,17 @@
 #include "ui/controls/AccessibleEvents.h"
 #include "ui/controls/AccessibleRole.h"
 
+#include <QAccessible>
 #include <QDeadlineTimer>
 
 namespace zorvil::ui {
 
 namespace {
 
-// How long a phrase is kept after it was said: far longer than a screen reader lags behind.
+// How long a phrase is kept after it was said: far longer than a screen reader lags behind; and
+// how many at most, should keys come faster than anyone listens.
 constexpr int kPhraseLifetimeMs = 120'000;
+constexpr qsizetype kMostPhrases = 500;
 const char* const kSaidUntil = "zorvilKeptUntil";
 
 // A phrase tells screen readers of its showing alone: its name is set before anyone can have
@@ -45,6 +48,8 @@ SpokenPhrase::SpokenPhrase(const QString& text, QWidget* parent) : QWidget(paren
 }
 
 void SpokenNotice::say(const QString& text) {
+    if (!QAccessible::isActive()) // no screen reader listens
+        return;
     forgetOldPhrases();
     // Orca reads a notification as it becomes showing.
     (new SpokenPhrase(text, this))->show();
@@ -56,9 +61,10 @@ QList<QWidget*> SpokenNotice::phrases() const {
 
 void SpokenNotice::forgetOldPhrases() {
     const qint64 now = QDeadlineTimer::current().deadline();
-    for (QWidget* phrase : phrases()) {
-        if (phrase->property(kSaidUntil).toLongLong() < now)
-            delete phrase;
+    const QList<QWidget*> kept = phrases();
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        if (kept[i]->property(kSaidUntil).toLongLong() < now || kept.size() - i >= kMostPhrases)
+            delete kept[i];
     }
 }
 
