@@ -3,9 +3,9 @@
 
 #include "app/MinimizeTogether.h"
 
-#include "ui/controls/AccessibleEvents.h"
-#include "ui/controls/Activation.h"
-#include "ui/controls/WindowSystemBackEnd.h"
+#include "ui/accessible/AccessibleEvents.h"
+#include "platform/Activation.h"
+#include "platform/WindowSystemBackEnd.h"
 
 #include <QEvent>
 #include <QTimer>

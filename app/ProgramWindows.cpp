@@ -8,9 +8,9 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
-#include "ui/controls/Activation.h"
+#include "platform/Activation.h"
 #include "ui/controls/DesignFont.h"
-#include "ui/controls/WindowSystemBackEnd.h"
+#include "platform/WindowSystemBackEnd.h"
 
 #include <QApplication>
 

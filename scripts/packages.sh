@@ -5,10 +5,11 @@
 # Sourced by run.sh and test.sh.
 
 # Building: the compiler, CMake with Ninja, Qt 6 Widgets and the X11 client library the window
-# layer uses to keep the side windows out of the taskbar; the Wayland client library and Qt's
-# private GUI headers, to take the error box off a Wayland screen the moment it is answered.
+# layer uses to keep the side windows out of the taskbar; the Wayland client library, Qt's
+# private GUI headers, and the protocols' XML with wayland-scanner to generate their code, to take
+# the error box off a Wayland screen the moment it is answered and to ask for activation.
 ZORVIL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libxcb1-dev libwayland-dev
-    qt6-base-private-dev)
+    qt6-base-private-dev wayland-protocols libwayland-bin)
 # Running: Qt's platform plugins (X11 and offscreen) and the font that stands in for the
 # design's "MS Sans Serif" (Liberation Sans: Arial-compatible metrics, full Cyrillic).
 ZORVIL_RUN_PACKAGES=(qt6-qpa-plugins fonts-liberation2)

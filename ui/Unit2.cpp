@@ -4,11 +4,11 @@
 #include "ui/Unit2.h"
 
 #include "core/IntegerText.h"
-#include "ui/CellNames.h"
+#include "platform/Activation.h"
 #include "ui/QText.h"
-#include "ui/controls/Activation.h"
 #include "ui/controls/CaptionLabel.h"
 #include "ui/controls/SpokenNotice.h"
+#include "ui/scoresheet/CellNames.h"
 
 #include <QStringList>
 #include <cstdint>

@@ -3,8 +3,8 @@
 
 #include "ui/controls/SpokenNotice.h"
 
-#include "ui/controls/AccessibleEvents.h"
-#include "ui/controls/AccessibleRole.h"
+#include "ui/accessible/AccessibleEvents.h"
+#include "ui/accessible/AccessibleRole.h"
 
 #include <QAccessible>
 #include <QDeadlineTimer>
