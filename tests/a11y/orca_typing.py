@@ -35,14 +35,13 @@ Usage: orca_typing.py PROGRAM
 import re
 import subprocess
 import sys
-import tempfile
 import time
 
-from atspi_client import fail, poll, text_of
-from orca_session import (MINIMIZE_KEY, TIMEOUT, Orca, activate, bind_minimize_key, keys,
+from atspi_client import poll, text_of
+from orca_session import (MINIMIZE_KEY, TIMEOUT, activate, bind_minimize_key, keys,
                           quoted, run, switch_window, type_text)
-from orca_speech import (BUTTON, FAILURES, KEY_ECHO, MAIN_CAPTION, TEAMS_CAPTION, check,
-                         program_field)
+from orca_speech import (BUTTON, KEY_ECHO, MAIN_CAPTION, TEAMS_CAPTION, check,
+                         orca_and_program, program_field)
 
 # The number in each field's name by row, for stages 1 to 10 and then the total; Tab goes by
 # these numbers, but for the row-6 cells among the first rows' numbers, which come after 63.
@@ -295,69 +294,57 @@ def check_minimize_routes(orca, sheet):
 def main():
     program_path = sys.argv[1]
     bind_minimize_key()
-    with tempfile.TemporaryDirectory() as workdir:
-        orca = Orca(workdir)
-        program = None
-        try:
-            orca.start()
-            program = subprocess.Popen([program_path])
-            orca.wait_for("the first cell as the program starts", r"^Команда 1, этап 1 text", 0)
+    with orca_and_program(program_path) as (orca, program):
+        orca.wait_for("the first cell as the program starts", r"^Команда 1, этап 1 text", 0)
 
-            # Row 1 named in the teams window; the sheet takes the name as it comes forward.
-            mark = orca.mark()
-            activate(TEAMS_CAPTION)
-            orca.wait_for("the first name field", r"^Название команды 1 text", mark)
-            type_text("ab")
-            poll(lambda: text_of(program_field(program.pid, "Название команды 1")) == "ab",
-                 TIMEOUT)
-            activate(MAIN_CAPTION)
-            program_field(program.pid, "ab, этап 1")
-            sheet = Sheet({1: "ab"})
-            orca.wait_for("the first cell named for its team", r"^ab, этап 1 text", mark)
-            time.sleep(1.0)
+        # Row 1 named in the teams window; the sheet takes the name as it comes forward.
+        mark = orca.mark()
+        activate(TEAMS_CAPTION)
+        orca.wait_for("the first name field", r"^Название команды 1 text", mark)
+        type_text("ab")
+        poll(lambda: text_of(program_field(program.pid, "Название команды 1")) == "ab",
+             TIMEOUT)
+        activate(MAIN_CAPTION)
+        program_field(program.pid, "ab, этап 1")
+        sheet = Sheet({1: "ab"})
+        orca.wait_for("the first cell named for its team", r"^ab, этап 1 text", mark)
+        time.sleep(1.0)
 
-            check_minimize_routes(orca, sheet)
+        check_minimize_routes(orca, sheet)
 
-            # The whole contest at 8 keys a second, the issue's burst first.
-            errors = orca.error_mark()
-            sequence = BURST + contest_keys(after_keys(sheet, BURST))
-            expected = sheet.play(sequence)
-            mark = play_at(orca, sequence, 125)
-            read = wait_heard(orca, mark, expected, "a whole contest at 8 keys a second",
-                              values=False, every_field=False)
-            logged = orca.errors(errors)
-            check(not logged, "over the contest Orca logged:\n%s" % quoted(logged))
-            print("%d keys at 8 a second: Orca read %d of the %d fields passed through" %
-                  (len(sequence), read, sum(1 for one in expected if one[0] == "read")))
+        # The whole contest at 8 keys a second, the issue's burst first.
+        errors = orca.error_mark()
+        sequence = BURST + contest_keys(after_keys(sheet, BURST))
+        expected = sheet.play(sequence)
+        mark = play_at(orca, sequence, 125)
+        read = wait_heard(orca, mark, expected, "a whole contest at 8 keys a second",
+                          values=False, every_field=False)
+        logged = orca.errors(errors)
+        check(not logged, "over the contest Orca logged:\n%s" % quoted(logged))
+        print("%d keys at 8 a second: Orca read %d of the %d fields passed through" %
+              (len(sequence), read, sum(1 for one in expected if one[0] == "read")))
 
-            # The results, from the button the contest ended on.
-            mark = orca.mark()
-            keys("Return")
-            lines = sheet.ranking()
-            poll(lambda: orca.find(r"\b10, ", mark) is not None, 20.0)
-            time.sleep(0.5)
-            spoken = " ".join(orca.said(mark))
-            check(all(line in spoken for line in lines),
-                  "the results were read as\n    %s\nnot\n    %s" % (spoken, "; ".join(lines)))
-            print("Orca read the results: %r" % spoken)
+        # The results, from the button the contest ended on.
+        mark = orca.mark()
+        keys("Return")
+        lines = sheet.ranking()
+        poll(lambda: orca.find(r"\b10, ", mark) is not None, 20.0)
+        time.sleep(0.5)
+        spoken = " ".join(orca.said(mark))
+        check(all(line in spoken for line in lines),
+              "the results were read as\n    %s\nnot\n    %s" % (spoken, "; ".join(lines)))
+        print("Orca read the results: %r" % spoken)
 
-            # Back on the button, the burst again at 4 keys a second from the first cell, then a
-            # digit typed over the same digit: its total is said, the value stands.
-            mark = orca.mark()
-            activate(MAIN_CAPTION)
-            orca.wait_for("the results button again", r"^%s push button" % BUTTON, mark)
-            time.sleep(1.0)
-            sequence = ["Tab"] + BURST + ["shift+Tab", "Tab", "9"]
-            expected = sheet.play(sequence)
-            mark = play_at(orca, sequence, 250)
-            wait_heard(orca, mark, expected, "the burst at 4 keys a second")
-        finally:
-            if program:
-                program.terminate()
-                program.wait(timeout=TIMEOUT)
-            orca.stop()
-    if FAILURES:
-        fail("%d check(s) failed, each told above" % len(FAILURES))
+        # Back on the button, the burst again at 4 keys a second from the first cell, then a
+        # digit typed over the same digit: its total is said, the value stands.
+        mark = orca.mark()
+        activate(MAIN_CAPTION)
+        orca.wait_for("the results button again", r"^%s push button" % BUTTON, mark)
+        time.sleep(1.0)
+        sequence = ["Tab"] + BURST + ["shift+Tab", "Tab", "9"]
+        expected = sheet.play(sequence)
+        mark = play_at(orca, sequence, 250)
+        wait_heard(orca, mark, expected, "the burst at 4 keys a second")
 
 
 def after_keys(sheet, sequence):
