@@ -2,10 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The Zorvil developers
 # SPDX-License-Identifier: MIT
 # From a key typed into a score cell to the row's new total spoken by Debian's Orca, by Orca's
-# own timestamps (bench/orca_latency.py), in the private X, D-Bus and AT-SPI session the Orca test
-# runs in (tests/a11y/with-orca-session.sh).
+# own timestamps, and at typing speed how many of the fields passed through Orca reads
+# (bench/orca_latency.py), in the private X, D-Bus and AT-SPI session the Orca test runs in
+# (tests/a11y/with-orca-session.sh).
 #
-# Usage: bench/orca-latency.sh [PROGRAM] [--keys N]   (build/bench/app/Zorvil, 30 keys unless told)
+# Usage: bench/orca-latency.sh [PROGRAM] [--keys N] [--bursts N]
+#        (build/bench/app/Zorvil, 30 keys and 10 bursts at each speed unless told)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 program="$root/build/bench/app/Zorvil"

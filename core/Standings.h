@@ -24,4 +24,10 @@ using TStandings = std::array<TTeamScore, kTeamCount>;
 // tie goes to the lower row.
 void RankStandings(TStandings& standings);
 
+// The row of each place's team after RankStandings(ranked), ranked being unranked as it was:
+// found again by name and points, so that teams alike in both (unnamed ones with equal points)
+// take their rows in row order, as the ranking kept them.
+using PlaceRows = std::array<int, kTeamCount>;
+PlaceRows RowsOfPlaces(const TStandings& unranked, const TStandings& ranked);
+
 } // namespace zorvil

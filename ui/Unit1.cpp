@@ -131,9 +131,7 @@ void TForm1::createFields() {
             ConnectHandler(cell, &TextField::textChanged, this, &TForm1::ScoreCellChange);
         }
         // Totals are ordinary fields the operator may type into; that triggers nothing.
-        TextField* total = addField(TotalDesign(row));
-        grid_.setTotal(row, total);
-        total->setAccessibleName(QStringLiteral("Итог команды %1").arg(row));
+        grid_.setTotal(row, addField(TotalDesign(row)));
     }
 }
 
@@ -206,8 +204,9 @@ void TForm1::Button1Click() {
     // before anything is ranked or written.
     for (int row = 1; row <= kTeamCount; ++row)
         standings[row - 1].Points = TextToInteger(TotalText(row));
+    const TStandings unranked = standings;
     RankStandings(standings);
-    results.ShowStandings(standings);
+    results.ShowStandings(standings, RowsOfPlaces(unranked, standings));
 }
 
 } // namespace zorvil::ui

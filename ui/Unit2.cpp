@@ -4,12 +4,14 @@
 #include "ui/Unit2.h"
 
 #include "core/IntegerText.h"
-#include "ui/QText.h"
 #include "platform/Activation.h"
+#include "ui/QText.h"
 #include "ui/controls/CaptionLabel.h"
 #include "ui/controls/SpokenNotice.h"
+#include "ui/scoresheet/CellNames.h"
 
 #include <QStringList>
+#include <cstdint>
 
 namespace zorvil::ui {
 
@@ -47,6 +49,21 @@ LabelDesign PointsDesign(int place) {
     return {3 * place + 4, QStringLiteral("Label7"), {312, LineTop(place)}, kLineFont};
 }
 
+// The points as drawn, with the word that says they are points: "35 баллов", "1 балл".
+QString SpokenPoints(const QString& shown, std::int32_t points) {
+    const std::int64_t units = points < 0 ? -std::int64_t{points} : points;
+    const std::int64_t lastTwo = units % 100;
+    const std::int64_t last = units % 10;
+    const char* word = "баллов";
+    if (lastTwo < 11 || lastTwo > 14) {
+        if (last == 1)
+            word = "балл";
+        else if (last >= 2 && last <= 4)
+            word = "балла";
+    }
+    return QStringLiteral("%1 %2").arg(shown, QString::fromUtf8(word));
+}
+
 } // namespace
 
 TForm2::TForm2() : FormWindow(kWindow), notice_(new SpokenNotice(this)) {
@@ -60,29 +77,28 @@ TForm2::TForm2() : FormWindow(kWindow), notice_(new SpokenNotice(this)) {
     }
 }
 
-void TForm2::ShowStandings(const TStandings& standings) {
+void TForm2::ShowStandings(const TStandings& standings, const PlaceRows& rows) {
     for (int place = 1; place <= kTeamCount; ++place)
         nameLabel(place)->setCaption(QText(standings[place - 1].Name));
     for (int place = 1; place <= kTeamCount; ++place)
         pointsLabel(place)->setCaption(QText(IntegerToText(standings[place - 1].Points)));
-    describeLines();
+    describeLines(standings, rows);
     // A screen reader reads the description as the window becomes active; a window already open
     // (behind the score sheet, say) does not, so its new lines are said.
     if (CurrentWindow() != this)
         notice_->say(accessibleDescription());
 }
 
-void TForm2::describeLines() {
+void TForm2::describeLines(const TStandings& standings, const PlaceRows& rows) {
     QStringList lines;
     for (int place = 1; place <= kTeamCount; ++place) {
-        QStringList parts;
-        for (const CaptionLabel* label :
-             {placeLabel(place), nameLabel(place), pointsLabel(place)}) {
-            // As drawn: a name's "&"s left out, an empty name not read at all.
-            if (!label->accessibleName().isEmpty())
-                parts.append(label->accessibleName());
-        }
-        lines.append(parts.join(QStringLiteral(", ")));
+        // As drawn: a name's "&"s left out.
+        const QString team =
+            CellNames::teamName(nameLabel(place)->accessibleName(), rows[place - 1]);
+        lines.append(QStringLiteral("%1, %2, %3")
+                         .arg(placeLabel(place)->accessibleName(), team,
+                              SpokenPoints(pointsLabel(place)->accessibleName(),
+                                           standings[place - 1].Points)));
     }
     const QString description = lines.join(QStringLiteral("; "));
     if (description != accessibleDescription())

@@ -24,7 +24,7 @@ TIMEOUT = patient(30.0)
 
 MAIN_CAPTION = "Зорвиль"
 CELL = "Команда 1, этап 1"
-TOTAL = "Итог команды 1"
+TOTAL = "Команда 1, итог"
 BUTTON = "Подвести результаты"
 RESULTS_CAPTION = "Результатиги"
 

@@ -60,6 +60,8 @@ PRUNED_LINE = re.compile(STAMP + r"EVENT MANAGER: \d+ events pruned\. New size: 
 
 # The Orca that the keys are paced by, once started: one to a test.
 _PACER = None
+# What Orca logs when it fails on an event or on what it was given to say.
+ERROR_LINE = re.compile(STAMP + r"(ERROR: .*|SPEECH: bad content .*)$")
 
 # The key that the test's window manager binds to minimizing the active window.
 MINIMIZE_KEY = "super+Down"
@@ -90,6 +92,7 @@ class Orca:
         self._keys = []  # (time, key)
         self._events = []  # (time, type, source)
         self._queued = 0  # events Orca has queued and not yet taken up or dropped
+        self._errors = []  # (time, line)
         self._started = False
         self._lock = threading.Lock()
         self._process = None
@@ -153,6 +156,9 @@ class Orca:
                             key = None
                         spoken = SPEECH_LINE.match(line)
                         event = EVENT_LINE.match(line) if not spoken else None
+                        error = ERROR_LINE.match(line)
+                        if error:
+                            self._errors.append((when, error.group(2)))
                         queue_step = QUEUE_LINE.match(line) if not (spoken or event) else None
                         pruned = PRUNED_LINE.match(line) if not queue_step else None
                         if queue_step:
@@ -232,6 +238,16 @@ class Orca:
             self.wait_until_caught_up("letting go of %s" % "+".join(held))
             run(["xdotool", "keyup"] + list(held))
         return arrived
+
+    def error_mark(self):
+        """Where the errors Orca logs from now on begin."""
+        with self._lock:
+            return len(self._errors)
+
+    def errors(self, start=0):
+        """What Orca has logged as errors since start ("ERROR: ...", "SPEECH: bad content ...")."""
+        with self._lock:
+            return [line for _, line in self._errors[start:]]
 
     def _wait(self, probe, what, timeout=TIMEOUT, since=None):
         deadline = time.monotonic() + timeout

@@ -13,8 +13,9 @@ both with real key events (xdotool):
   new total, in one short phrase and no more phrases than keys, and nothing else ("Selection
   deleted.", "notification"); every field reached with Tab or Shift+Tab is read name first, its
   value whole ("0", "20"), then the total it carries, and nothing before;
-- the results command pressed with Return, after which Orca must read place, name and points of
-  every place in rank order as the results window becomes active;
+- the results command pressed with Return, after which Orca must read place, team (one without a
+  name as its cells call it) and points of every place in rank order as the results window
+  becomes active;
 - an emptied cell, after which Orca must speak the error box and no total, and read the cell
   again with the total still on screen; then a lone "-", whose error box sends the operator back
   to the cell, read with its "-";
@@ -34,6 +35,7 @@ whole debug log there.
 Usage: orca_speech.py PROGRAM
 """
 
+import contextlib
 import re
 import subprocess
 import sys
@@ -63,10 +65,10 @@ BACK_TO_BUTTON = ["shift+Tab"] * 4
 
 
 def ranking(totals):
-    """Places, names as drawn and points for the rows' totals: highest first, equal ones in row
-    order."""
+    """Places, teams and points for the rows' totals: highest first, equal ones in row order;
+    a team by its name as drawn, an unnamed one as its cells call it."""
     rows = sorted(range(1, 11), key=lambda row: (-totals.get(row, 0), row))
-    return [(place, CAPTIONS.get(row, ""), totals.get(row, 0))
+    return [(place, CAPTIONS.get(row, "Команда %d" % row), totals.get(row, 0))
             for place, row in enumerate(rows, 1)]
 
 
@@ -80,8 +82,8 @@ CELL_FOCUS = r"^.+, этап \d+ text\.$"
 # The cells and the button as Orca presents them when they get the focus.
 SHEET_FOCUS = re.compile(r"^(.+, этап \d+ text\.|%s push button)" % BUTTON)
 TOTAL = re.compile(r"Итог: (-?\d+)")
-# A place as read from the results: place, name (none for an empty one) and points.
-PLACE = re.compile(r"\b(\d+), (?:([^,;]+), )?(-?\d+)\b")
+# A place as read from the results: place, team and points with their word.
+PLACE = re.compile(r"\b(\d+), (?:([^,;]+), )?(-?\d+) балл(?:а|ов)?\b")
 # Orca's echo of a key: the key's name or character and a space, never a period.
 KEY_ECHO = re.compile(r"^\S.* $")
 NOT_KEY_ECHO = r"(?<! )$"
@@ -230,6 +232,26 @@ def check_no_chatter(orca):
     check(not stray, "Orca said, apart from the fields and phrases:\n%s" % quoted(stray))
 
 
+@contextlib.contextmanager
+def orca_and_program(program_path):
+    """Orca started in a folder of its own, then the program: (orca, program), both stopped when
+    done, the program first; then the checks that failed, if any, fail the test."""
+    with tempfile.TemporaryDirectory() as workdir:
+        orca = Orca(workdir)
+        program = None
+        try:
+            orca.start()
+            program = subprocess.Popen([program_path])
+            yield orca, program
+        finally:
+            if program:
+                program.terminate()
+                program.wait(timeout=TIMEOUT)
+            orca.stop()
+    if FAILURES:
+        fail("%d check(s) failed, each told above" % len(FAILURES))
+
+
 def window_names(pid):
     app = application_of(pid)
     return sorted(window.name for window in app) if app else []
@@ -286,136 +308,124 @@ def main():
     # The team names are typed with real keys: the keyboard gets a Russian group for them.
     run(["setxkbmap", "-layout", "us,ru"])
     bind_minimize_key()
-    with tempfile.TemporaryDirectory() as workdir:
-        orca = Orca(workdir)
-        program = None
-        try:
-            orca.start()
-            program = subprocess.Popen([program_path])
-            # Before the names: the cell is read as «Команда 1, этап 1», its "0" whole; before
-            # it, only Orca's own first words and the window.
-            orca.wait_for("the first cell as the program starts", r"^Команда 1, этап 1 ", 0)
-            check_focus_read(orca, 1, "Команда 1, этап 1", "0", "0")
+    with orca_and_program(program_path) as (orca, program):
+        # Before the names: the cell is read as «Команда 1, этап 1», its "0" whole; before
+        # it, only Orca's own first words and the window.
+        orca.wait_for("the first cell as the program starts", r"^Команда 1, этап 1 ", 0)
+        check_focus_read(orca, 1, "Команда 1, этап 1", "0", "0")
 
-            # Names, each field reached with Tab; the score sheet takes them as it is repainted.
+        # Names, each field reached with Tab; the score sheet takes them as it is repainted.
+        mark = orca.mark()
+        activate(TEAMS_CAPTION)
+        for row, name in enumerate(NAMES, 1):
+            if row > 1:
+                keys("Tab")
+            field = "Название команды %d" % row
+            orca.wait_for("the name field of team %d" % row, r"^%s " % field, mark)
             mark = orca.mark()
-            activate(TEAMS_CAPTION)
-            for row, name in enumerate(NAMES, 1):
-                if row > 1:
-                    keys("Tab")
-                field = "Название команды %d" % row
-                orca.wait_for("the name field of team %d" % row, r"^%s " % field, mark)
-                mark = orca.mark()
-                type_watched(program_field(program.pid, field), name)
-            # Back to two names: each read whole as the focus lands, and nothing before it.
-            keys("shift+Tab")
-            mark = check_focus_read(orca, mark, "Название команды 4", "ab")
-            keys("Tab")
-            mark = check_focus_read(orca, mark, "Название команды 5", "Tom & Jerry")
-            print("Orca read the names: %r" % " ".join(orca.said(mark - 5, mark)))
+            type_watched(program_field(program.pid, field), name)
+        # Back to two names: each read whole as the focus lands, and nothing before it.
+        keys("shift+Tab")
+        mark = check_focus_read(orca, mark, "Название команды 4", "ab")
+        keys("Tab")
+        mark = check_focus_read(orca, mark, "Название команды 5", "Tom & Jerry")
+        print("Orca read the names: %r" % " ".join(orca.said(mark - 5, mark)))
 
-            activate(MAIN_CAPTION)
-            mark = wait_for_cell(orca, 1, "0", "the first cell again", mark)
+        activate(MAIN_CAPTION)
+        mark = wait_for_cell(orca, 1, "0", "the first cell again", mark)
 
-            # A score in each of three rows: the row's new total is said while the focus stays.
-            for index, (row, score, onwards) in enumerate(SCORES):
-                keys(*score)
-                where = "the first cell of team %d" % row
-                orca.wait_for("the total %s after typing into %s" % (score, where),
-                              r"\bИтог: %s\b" % score, mark)
-                keys(*onwards)
-                # Orca takes the program's events in order: what the typing made it say comes
-                # before it presents the next control.
-                leaving = orca.wait_for("the next control in the Tab order", SHEET_FOCUS, mark)
-                check_total_said(orca, mark, leaving, where, len(score), score)
-                if index + 1 < len(SCORES):
-                    mark = wait_for_cell(orca, SCORES[index + 1][0], "0",
-                                         "the next row's first cell", leaving)
-            print("Orca said each row's new total: " + ", ".join(score for _, score, _ in SCORES))
-            # Back in team 3's cell, its "20" is read whole; then on to the button. (Orca passes
-            # over a focus that a newer one follows in its queue: the fields on the way may not
-            # be read.)
-            check_cell_read(orca, leaving, 3, 1, "20", "20")
-            keys(*BACK_TO_BUTTON)
+        # A score in each of three rows: the row's new total is said while the focus stays.
+        for index, (row, score, onwards) in enumerate(SCORES):
+            keys(*score)
+            where = "the first cell of team %d" % row
+            orca.wait_for("the total %s after typing into %s" % (score, where),
+                          r"\bИтог: %s\b" % score, mark)
+            keys(*onwards)
+            # Orca takes the program's events in order: what the typing made it say comes
+            # before it presents the next control.
+            leaving = orca.wait_for("the next control in the Tab order", SHEET_FOCUS, mark)
+            check_total_said(orca, mark, leaving, where, len(score), score)
+            if index + 1 < len(SCORES):
+                mark = wait_for_cell(orca, SCORES[index + 1][0], "0",
+                                     "the next row's first cell", leaving)
+        print("Orca said each row's new total: " + ", ".join(score for _, score, _ in SCORES))
+        # Back in team 3's cell, its "20" is read whole; then on to the button. (Orca passes
+        # over a focus that a newer one follows in its queue: the fields on the way may not
+        # be read.)
+        check_cell_read(orca, leaving, 3, 1, "20", "20")
+        keys(*BACK_TO_BUTTON)
 
-            # Pressed with Return, as native buttons are: the results window reads the ranking as
-            # it becomes active.
-            orca.wait_for("the results button", r"^%s push button" % BUTTON, leaving)
-            mark = orca.mark()
-            keys("Return")
-            window = orca.wait_for("the results window", r"^%s frame" % RESULTS_CAPTION, mark)
-            last = orca.wait_for("the last place", r"\b10, 0\b", window)
-            check_ranking(orca, window, last + 1)
-            print("Orca read the results: %r" % " ".join(orca.said(window, last + 1)))
+        # Pressed with Return, as native buttons are: the results window reads the ranking as
+        # it becomes active.
+        orca.wait_for("the results button", r"^%s push button" % BUTTON, leaving)
+        mark = orca.mark()
+        keys("Return")
+        window = orca.wait_for("the results window", r"^%s frame" % RESULTS_CAPTION, mark)
+        last = orca.wait_for("the last place", r"\b10, [^;]*\b0 баллов", window)
+        check_ranking(orca, window, last + 1)
+        print("Orca read the results: %r" % " ".join(orca.said(window, last + 1)))
 
-            # An emptied cell: the error box is spoken, and no total, as none was written.
-            mark = orca.mark()
-            activate(MAIN_CAPTION)
-            orca.wait_for("the results button again", r"^%s push button" % BUTTON, mark)
-            mark = orca.mark()
-            keys("Tab")
-            mark = wait_for_cell(orca, 1, "7", "the first cell, its score selected", mark,
-                                 value="7")
-            keys("BackSpace")
-            alert = orca.wait_for("the error box", r"^alert %s" % APPLICATION_TITLE, mark)
-            orca.wait_for("the error message", r"^'' is not a valid integer value\.", alert)
-            button = orca.wait_for("the error box's button", r"^OK push button", alert)
-            spoken_totals = [line for line in orca.said(mark, button + 1) if TOTAL.search(line)]
-            if spoken_totals:
-                fail("Orca spoke a total for a recalculation that failed:\n%s" %
-                     quoted(spoken_totals))
-            print("Orca spoke the error box: %r" % " ".join(orca.said(alert, button + 1)))
-            mark = orca.mark()
-            keys("Return")
-            # Back in the cell, which still carries the total on screen: the failed
-            # recalculation did not write one.
-            mark = wait_for_cell(orca, 1, "7", "the cell again after the error box", mark,
-                                 value=None)
+        # An emptied cell: the error box is spoken, and no total, as none was written.
+        mark = orca.mark()
+        activate(MAIN_CAPTION)
+        orca.wait_for("the results button again", r"^%s push button" % BUTTON, mark)
+        mark = orca.mark()
+        keys("Tab")
+        mark = wait_for_cell(orca, 1, "7", "the first cell, its score selected", mark,
+                             value="7")
+        keys("BackSpace")
+        alert = orca.wait_for("the error box", r"^alert %s" % APPLICATION_TITLE, mark)
+        orca.wait_for("the error message", r"^'' is not a valid integer value\.", alert)
+        button = orca.wait_for("the error box's button", r"^OK push button", alert)
+        spoken_totals = [line for line in orca.said(mark, button + 1) if TOTAL.search(line)]
+        if spoken_totals:
+            fail("Orca spoke a total for a recalculation that failed:\n%s" %
+                 quoted(spoken_totals))
+        print("Orca spoke the error box: %r" % " ".join(orca.said(alert, button + 1)))
+        mark = orca.mark()
+        keys("Return")
+        # Back in the cell, which still carries the total on screen: the failed
+        # recalculation did not write one.
+        mark = wait_for_cell(orca, 1, "7", "the cell again after the error box", mark,
+                             value=None)
 
-            # A lone "-": its error box, and back in the cell, read with its "-".
-            keys("minus")
-            alert = orca.wait_for("the error box for '-'", r"^'-' is not a valid integer", mark)
-            orca.wait_for("the error box's button", r"^OK push button", alert)
-            mark = orca.mark()
-            keys("Return")
-            mark = wait_for_cell(orca, 1, "7", "the cell holding '-'", mark, value="-")
+        # A lone "-": its error box, and back in the cell, read with its "-".
+        keys("minus")
+        alert = orca.wait_for("the error box for '-'", r"^'-' is not a valid integer", mark)
+        orca.wait_for("the error box's button", r"^OK push button", alert)
+        mark = orca.mark()
+        keys("Return")
+        mark = wait_for_cell(orca, 1, "7", "the cell holding '-'", mark, value="-")
 
-            # "71" over it, "40" beside it; each read whole as the focus comes back.
-            keys("ctrl+a", "7", "1", "Tab")
-            mark = check_cell_read(orca, mark, 1, 2, "0", "71")
-            keys("4", "0", "shift+Tab")
-            mark = orca.wait_for("the total of 71 and 40", r"\bИтог: 111\.$", mark) + 1
-            mark = check_cell_read(orca, mark, 1, 1, "71", "111")
-            keys("Tab")
-            mark = check_cell_read(orca, mark, 1, 2, "40", "111")
+        # "71" over it, "40" beside it; each read whole as the focus comes back.
+        keys("ctrl+a", "7", "1", "Tab")
+        mark = check_cell_read(orca, mark, 1, 2, "0", "71")
+        keys("4", "0", "shift+Tab")
+        mark = orca.wait_for("the total of 71 and 40", r"\bИтог: 111\.$", mark) + 1
+        mark = check_cell_read(orca, mark, 1, 1, "71", "111")
+        keys("Tab")
+        mark = check_cell_read(orca, mark, 1, 2, "40", "111")
 
-            # The results again, the results window still open behind the score sheet: the new
-            # ranking is said as it stands, and the window stays where it is.
-            keys("shift+Tab", "shift+Tab")
-            mark = orca.wait_for("the results button once more", r"^%s push button" % BUTTON,
-                                 mark) + 1
-            keys("Return")
-            last = orca.find(r"\b10, 0\b", mark)
-            deadline = time.monotonic() + TIMEOUT
-            while last is None and time.monotonic() < deadline:
-                time.sleep(0.05)
-                last = orca.find(r"\b10, 0\b", mark)
-            if check(last is not None, "pressing the results button again, Orca said:\n%s" %
-                     quoted(orca.said(mark))):
-                check_ranking(orca, mark, last + 1, SECOND_RANKING)
-                check(orca.find(r"^%s frame" % RESULTS_CAPTION, mark) is None,
-                      "the results window came forward on the second press")
-                print("Orca said the new results: %r" % " ".join(orca.said(mark, last + 1)))
+        # The results again, the results window still open behind the score sheet: the new
+        # ranking is said as it stands, and the window stays where it is.
+        keys("shift+Tab", "shift+Tab")
+        mark = orca.wait_for("the results button once more", r"^%s push button" % BUTTON,
+                             mark) + 1
+        keys("Return")
+        last = orca.find(r"\b10, [^;]*\b0 баллов", mark)
+        deadline = time.monotonic() + TIMEOUT
+        while last is None and time.monotonic() < deadline:
+            time.sleep(0.05)
+            last = orca.find(r"\b10, [^;]*\b0 баллов", mark)
+        if check(last is not None, "pressing the results button again, Orca said:\n%s" %
+                 quoted(orca.said(mark))):
+            check_ranking(orca, mark, last + 1, SECOND_RANKING)
+            check(orca.find(r"^%s frame" % RESULTS_CAPTION, mark) is None,
+                  "the results window came forward on the second press")
+            print("Orca said the new results: %r" % " ".join(orca.said(mark, last + 1)))
 
-            minimize_and_restore(orca, program.pid)
-            check_no_chatter(orca)
-        finally:
-            if program:
-                program.terminate()
-                program.wait(timeout=TIMEOUT)
-            orca.stop()
-    if FAILURES:
-        fail("%d check(s) failed, each told above" % len(FAILURES))
+        minimize_and_restore(orca, program.pid)
+        check_no_chatter(orca)
 
 
 if __name__ == "__main__":

@@ -20,7 +20,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
 #include <memory>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 using namespace zorvil::ui;
 using zorvil::testing::FieldId;
@@ -73,7 +76,7 @@ QString AccessibleNameOf(const FieldId& id) {
     case FieldId::Kind::Cell:
         return QStringLiteral("Команда %1, этап %2").arg(id.row).arg(id.stage);
     case FieldId::Kind::Total:
-        return QStringLiteral("Итог команды %1").arg(id.row);
+        return QStringLiteral("Команда %1, итог").arg(id.row);
     case FieldId::Kind::Name:
         break;
     }
@@ -128,6 +131,11 @@ private:
     std::unique_ptr<StartedProgram> program_;
 
 private Q_SLOTS:
+    void initTestCase() {
+        // As with a screen reader running: the program says its phrases only to one.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QVERIFY(QAccessible::isActive());
+    }
     void init() {
         program_ = std::make_unique<StartedProgram>(StartedProgram::Failures::ShownInErrorBox);
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
@@ -169,11 +177,11 @@ private Q_SLOTS:
                               << "12";
         QTest::newRow("total follows its row") << "Команда 1, этап 1"
                                                << "7"
-                                               << "Итог команды 1"
+                                               << "Команда 1, итог"
                                                << "7";
         QTest::newRow("total of two digits typed") << "Команда 10, этап 10"
                                                    << "42"
-                                                   << "Итог команды 10"
+                                                   << "Команда 10, итог"
                                                    << "42";
         QTest::newRow("team name") << "Название команды 2"
                                    << "Соколовы & Ко"
@@ -204,21 +212,23 @@ private Q_SLOTS:
         QCOMPARE(Value(Form1->totalField(2)), QStringLiteral("25"));
     }
 
-    // The focused cell carries its row's total as the total field shows it, and the last new
-    // total of the row being typed in is there to be said, as a notification. A recalculation
-    // that stops at a bad cell leaves that row and those below with the totals on screen, and
-    // says nothing.
+    // Every cell carries its row's total as the total field shows it, and each change of the
+    // cell being typed in has its row's total said, as a notification of its own, changed or not.
+    // A recalculation that stops at a bad cell leaves that row and those below with the totals on
+    // screen, and says nothing.
     void focusedCellCarriesItsRowsTotalAsShown_data() {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("said");
         QTest::addColumn<int>("failures");
 
         QTest::newRow("a score, key by key")
-            << QStringList{"cell 3 4: 17"} << QStringList{"Итог: 17"} << 0;
-        QTest::newRow("on to another row")
-            << QStringList{"cell 3 4: 17", "cell 4 1: 2"} << QStringList{"Итог: 2"} << 0;
+            << QStringList{"cell 3 4: 17"} << QStringList{"Итог: 1", "Итог: 17"} << 0;
+        QTest::newRow("on to another row") << QStringList{"cell 3 4: 17", "cell 4 1: 2"}
+                                           << QStringList{"Итог: 1", "Итог: 17", "Итог: 2"} << 0;
         QTest::newRow("a total that stays as it was")
-            << QStringList{"cell 2 2: 0"} << QStringList{} << 0;
+            << QStringList{"cell 2 2: 0"} << QStringList{"Итог: 0"} << 0;
+        QTest::newRow("the same digit typed over itself")
+            << QStringList{"cell 2 2: 1", "cell 2 2: 1"} << QStringList{"Итог: 1", "Итог: 1"} << 0;
         QTest::newRow("a bad cell") << QStringList{"cell 5 2: -"} << QStringList{} << 1;
         QTest::newRow("a row below a bad cell")
             << QStringList{"cell 5 2: -", "cell 7 1: 4"} << QStringList{} << 2;
@@ -245,8 +255,7 @@ private Q_SLOTS:
             const QString shown = QStringLiteral("Итог: ") + Form1->totalField(row)->text();
             for (int stage = 1; stage <= zorvil::testing::kStages; ++stage) {
                 TextField* cell = Form1->cellField(row, stage);
-                QCOMPARE(Accessible(cell)->text(QAccessible::Description),
-                         cell->hasFocus() ? shown : QString());
+                QCOMPARE(Accessible(cell)->text(QAccessible::Description), shown);
             }
         }
     }
@@ -304,7 +313,9 @@ private Q_SLOTS:
                      QStringLiteral("Команда 5, этап %1").arg(stage));
         }
         QCOMPARE(Accessible(Form1->totalField(4))->text(QAccessible::Name),
-                 QStringLiteral("Итог команды 4"));
+                 QStringLiteral("%1, итог").arg(team));
+        QCOMPARE(Accessible(Form1->totalField(5))->text(QAccessible::Name),
+                 QStringLiteral("Команда 5, итог"));
     }
 
     // A name typed in the teams window is not the cells' until the sheet shows it.
@@ -463,15 +474,19 @@ private Q_SLOTS:
         program_.reset();
         program_ = std::make_unique<StartedProgram>(StartedProgram::Failures::Recorded);
         const QStringList names = {"Орлы", "", "Отцы && дети"};
-        const QStringList totals = {"20", "35", "20"};
+        const QStringList totals = {"20", "35", "20", "0", "0", "-1", "1", "22", "-12", "104"};
         for (int row = 1; row <= zorvil::testing::kRows; ++row) {
             Form3->nameField(row)->setText(names.value(row - 1));
-            Form1->totalField(row)->setText(totals.value(row - 1, QStringLiteral("0")));
+            Form1->totalField(row)->setText(totals.value(row - 1));
         }
         Form1->FormPaint();
         Form1->resultsButton()->click();
-        const QString lines = QStringLiteral("1, 35; 2, Орлы, 20; 3, Отцы & дети, 20; 4, 0; 5, 0; "
-                                             "6, 0; 7, 0; 8, 0; 9, 0; 10, 0");
+        // An unnamed team called as its cells call it, by its row; the points with their word.
+        const QString lines = QStringLiteral(
+            "1, Команда 10, 104 балла; 2, Команда 2, 35 баллов; 3, Команда 8, 22 балла; "
+            "4, Орлы, 20 баллов; 5, Отцы & дети, 20 баллов; 6, Команда 7, 1 балл; "
+            "7, Команда 4, 0 баллов; 8, Команда 5, 0 баллов; 9, Команда 6, -1 балл; "
+            "10, Команда 9, -12 баллов");
         QCOMPARE(Accessible(Form2)->text(QAccessible::Description), lines);
 
         Form1->totalField(1)->setText(QStringLiteral("x"));
@@ -495,8 +510,11 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         Form1->totalField(3)->setText(QStringLiteral("40"));
         Form1->resultsButton()->click();
-        const QString lines = QStringLiteral("1, 40; 2, 35; 3, 0; 4, 0; 5, 0; 6, 0; 7, 0; 8, 0; "
-                                             "9, 0; 10, 0");
+        const QString lines = QStringLiteral(
+            "1, Команда 3, 40 баллов; 2, Команда 2, 35 баллов; 3, Команда 1, 0 баллов; "
+            "4, Команда 4, 0 баллов; 5, Команда 5, 0 баллов; 6, Команда 6, 0 баллов; "
+            "7, Команда 7, 0 баллов; 8, Команда 8, 0 баллов; 9, Команда 9, 0 баллов; "
+            "10, Команда 10, 0 баллов");
         QCOMPARE(Accessible(Form2)->text(QAccessible::Description), lines);
         QCOMPARE(Notifications(Form2), QStringList{lines});
         QVERIFY(Form1->isActiveWindow());

@@ -26,7 +26,8 @@ using zorvil::testing::StartedProgram;
 namespace {
 
 // One event as the bridge would have it, and whose: "inserted 0 7", "removed 1 0",
-// "selection 1-2", "caret 1", "focus", "shown", "hidden".
+// "selection 1-2", "caret 1", "focus", "shown", "hidden", "name", "description", or "event 8005"
+// for any other, by its type.
 struct Told {
     QObject* object;
     QString what;
@@ -77,8 +78,15 @@ void Recorder(QAccessibleEvent* event) {
     case QAccessible::ObjectHide:
         what = QStringLiteral("hidden");
         break;
+    case QAccessible::NameChanged:
+        what = QStringLiteral("name");
+        break;
+    case QAccessible::DescriptionChanged:
+        what = QStringLiteral("description");
+        break;
     default:
-        return;
+        what = QStringLiteral("event %1").arg(int(event->type()), 0, 16);
+        break;
     }
     Record().append({event->object(), what});
 }
@@ -99,6 +107,18 @@ qsizetype FirstOf(const QObject* object) {
             return i;
     }
     return -1;
+}
+
+// Every event told, each as "<whose>: <what>"; whose by its accessible name ("Команда 4, этап
+// 1", a phrase by its text).
+QStringList ToldOfAll() {
+    QStringList told;
+    for (const Told& one : Record()) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(one.object);
+        told.append(QStringLiteral("%1: %2").arg(
+            iface ? iface->text(QAccessible::Name) : QStringLiteral("?"), one.what));
+    }
+    return told;
 }
 
 qsizetype FirstShownNotification() {
@@ -193,8 +213,43 @@ private Q_SLOTS:
         QVERIFY2(shown < FirstOf(cell), "the cell's change was told before the total");
     }
 
+    // A key typed into a score cell tells two things, in this order: the row's total, said by a
+    // phrase of its own that is only shown, and the key's change of the cell. Nothing of the
+    // total field's new text (read when it is reached), of the cell's description (read when
+    // the cell is), nor a renaming; the same for a digit typed over the same digit, which
+    // changes no total.
+    void keyTellsTheTotalThenTheCell_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("told");
+
+        QTest::newRow("over the selected 0")
+            << "0" << int(Qt::Key_5)
+            << QStringList{"Итог: 5: shown", "Команда 4, этап 1: inserted 0 5"};
+        QTest::newRow("after a digit")
+            << "" << int(Qt::Key_5)
+            << QStringList{"Итог: 5: shown", "Команда 4, этап 1: inserted 0 5"};
+        QTest::newRow("the same digit over itself")
+            << "5" << int(Qt::Key_5)
+            << QStringList{"Итог: 5: shown", "Команда 4, этап 1: inserted 0 5"};
+    }
+    void keyTellsTheTotalThenTheCell() {
+        QFETCH(QString, before);
+        QFETCH(int, key);
+        QFETCH(QStringList, told);
+
+        TextField* cell = Form1->cellField(4, 1);
+        cell->setFocus(Qt::MouseFocusReason);
+        cell->setText(before);
+        cell->selectAll();
+        Record().clear();
+        QTest::keyClick(cell, Qt::Key(key));
+        QCOMPARE(ToldOfAll(), told);
+    }
+
     // Tab, Shift+Tab, Up and Down: the field reached is told by its focus, with no selection
-    // change before it or of the field left; the same for the name fields.
+    // change before it, and nothing of the field left (neither its selection nor its
+    // description); the same for the name fields.
     void focusMoveIsToldByTheFocusAlone_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
@@ -214,8 +269,7 @@ private Q_SLOTS:
         auto* reached = qobject_cast<TextField*>(QApplication::focusWidget());
         QVERIFY(reached && reached != left);
         QVERIFY(reached->hasSelectedText());
-        QCOMPARE(ToldOf(reached), QStringList{"focus"});
-        QCOMPARE(ToldOf(left), QStringList());
+        QCOMPARE(ToldOfAll(), QStringList{reached->accessibleName() + QStringLiteral(": focus")});
     }
 
     // The score sheet minimized where the window manager leaves the other windows up: the
@@ -244,8 +298,18 @@ private Q_SLOTS:
                                          one.object->objectName()));
         }
         QCOMPARE(controls, QStringList());
-        for (const QWidget* window : {static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form3)})
-            QCOMPARE(ToldOf(window), (QStringList{"hidden", "shown"}));
+        // Each window is told gone as it leaves (more than once: minimized, which makes it a new
+        // object for screen readers, then hidden), and back once, last.
+        for (const QWidget* window : {static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form3)}) {
+            QStringList goneAndBack = ToldOf(window);
+            goneAndBack.removeIf([](const QString& what) {
+                return what != QLatin1String("hidden") && what != QLatin1String("shown");
+            });
+            QVERIFY2(goneAndBack.size() >= 2 && goneAndBack.first() == QLatin1String("hidden") &&
+                         goneAndBack.count(QStringLiteral("shown")) == 1 &&
+                         goneAndBack.last() == QLatin1String("shown"),
+                     qPrintable(ToldOf(window).join(u' ')));
+        }
         QCOMPARE(FirstShownNotification(), -1);
     }
 };

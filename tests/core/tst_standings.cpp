@@ -27,6 +27,8 @@ class StandingsTest : public QObject {
 private Q_SLOTS:
     void ranksFromTheMostPointsDownKeepingTiesInRowOrder_data();
     void ranksFromTheMostPointsDownKeepingTiesInRowOrder();
+    void rowsOfPlacesAreFoundAgain_data();
+    void rowsOfPlacesAreFoundAgain();
 };
 
 void StandingsTest::ranksFromTheMostPointsDownKeepingTiesInRowOrder_data() {
@@ -66,6 +68,26 @@ void StandingsTest::ranksFromTheMostPointsDownKeepingTiesInRowOrder() {
         QCOMPARE(QString::fromStdU16String(team.Name), TeamName(row));
         QCOMPARE(team.Points, points.at(row - 1));
     }
+}
+
+void StandingsTest::rowsOfPlacesAreFoundAgain_data() {
+    ranksFromTheMostPointsDownKeepingTiesInRowOrder_data();
+}
+
+// Every team unnamed, as a sheet without names has them: the rows come back from points alone,
+// equal points in row order.
+void StandingsTest::rowsOfPlacesAreFoundAgain() {
+    QFETCH(QList<int>, points);
+    QFETCH(QList<int>, rows);
+
+    zorvil::TStandings standings;
+    for (int row = 1; row <= kTeamCount; ++row)
+        standings.at(row - 1).Points = points.at(row - 1);
+    const zorvil::TStandings unranked = standings;
+    zorvil::RankStandings(standings);
+
+    const zorvil::PlaceRows found = zorvil::RowsOfPlaces(unranked, standings);
+    QCOMPARE(QList<int>(found.begin(), found.end()), rows);
 }
 
 QTEST_GUILESS_MAIN(StandingsTest)

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -136,7 +137,38 @@ void CheckSettled() {
     TellSettledState();
 }
 
+// Orca (43) keeps the window it last heard activated as the active one until it hears that
+// window deactivated by the operator's own key; a window minimized any other way (its menu, a
+// taskbar, another program) would stay "active" to it, and it passes over the window's
+// activation when it comes back, and the field with it. So a window minimized is made a new
+// object for screen readers: they hear a window they do not know become active as it returns.
+// Its controls are made new with it, since screen readers keep each object's parent: a control
+// they knew would lead them to the window they knew, which is gone.
+//
+// What screen readers still have to come to of the window they knew (the activation a window
+// menu gives back as it closes) would be presented as the window's, whose state they keep: so
+// they are first told that it is no longer showing, which no screen reader presents.
+void Renew(QWidget* window) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent hidden(window, QAccessible::ObjectHide);
+    Forward(hidden);
+    QList<QWidget*> renewed = window->findChildren<QWidget*>();
+    renewed.prepend(window);
+    for (QWidget* widget : renewed) {
+        if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    }
+}
+
 bool ActivationsUnannounced::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && watched->isWidgetType()) {
+        auto* window = static_cast<QWidget*>(watched);
+        const auto* change = static_cast<const QWindowStateChangeEvent*>(event);
+        if (window->isWindow() && window->isMinimized() &&
+            !(change->oldState() & Qt::WindowMinimized))
+            Renew(window);
+    }
     const bool activation =
         event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate;
     if (!activation || !event->spontaneous())

@@ -167,6 +167,15 @@ void FieldAccessible::replaceText(int startOffset, int endOffset, const QString&
 }
 
 void FieldAccessible::tellOf(QAccessibleEvent& event, const Tell& tell) {
+    // Qt's bridge sends a description's change with the field where the text belongs, which Orca
+    // (43) speaks as an error when the field is its focus; it reads the description afresh from
+    // the field whenever it presents it, and keeps no copy.
+    if (event.type() == QAccessible::DescriptionChanged)
+        return;
+    // A field away from the focus is read from scratch when it is reached: what the program
+    // writes into it meanwhile (a total) is no news to tell.
+    if (!field()->hasFocus() && (IsTextChange(event.type()) || IsCaretOrSelection(event.type())))
+        return;
     if (fieldState().isHandlingKey() &&
         (IsTextChange(event.type()) || IsCaretOrSelection(event.type()))) {
         kept_.append(keep(event));

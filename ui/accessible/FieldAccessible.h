@@ -19,6 +19,7 @@ namespace zorvil::ui {
 // where the runs it collects end: "4" for "40", nothing for "0", "Tom & Jerr" for "Tom & Jerry".
 //
 // What the field tells of its changes:
+// - nothing of its description, nor of what changes in it while it does not have the focus;
 // - the selection and caret moves that come with the focus (the text selected as the field is
 //   reached, the selection dropped as it is left) are not told apart: the focus event presents the
 //   field with its selection;

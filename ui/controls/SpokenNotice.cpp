@@ -3,37 +3,69 @@
 
 #include "ui/controls/SpokenNotice.h"
 
+#include "ui/accessible/AccessibleEvents.h"
 #include "ui/accessible/AccessibleRole.h"
 
+#include <QAccessible>
+#include <QDeadlineTimer>
+
 namespace zorvil::ui {
+
+namespace {
+
+// How long a phrase is kept after it was said: far longer than a screen reader lags behind; and
+// how many at most, should keys come faster than anyone listens.
+constexpr int kPhraseLifetimeMs = 120'000;
+constexpr qsizetype kMostPhrases = 500;
+const char* const kSaidUntil = "zorvilKeptUntil";
+
+// A phrase tells screen readers of its showing alone: its name is set before anyone can have
+// read it, and its end comes long after it was said, when nobody reads it any more.
+class PhraseAccessible : public RoleAccessible, public AccessibleEventPolicy {
+public:
+    explicit PhraseAccessible(QWidget* phrase)
+        : RoleAccessible(phrase, QAccessible::Notification) {}
+
+    void tellOf(QAccessibleEvent& event, const Tell& tell) override {
+        if (event.type() == QAccessible::ObjectShow)
+            tell(event);
+    }
+};
+
+} // namespace
 
 SpokenNotice::SpokenNotice(QWidget* parent) : QWidget(parent) {
     GiveAccessibleRole<SpokenNotice, QAccessible::StatusBar>();
     setGeometry(0, 0, 0, 0);
-    phrase_ = new SpokenPhrase(this);
 }
 
-SpokenPhrase::SpokenPhrase(QWidget* parent) : QWidget(parent) {
-    GiveAccessibleRole<SpokenPhrase, QAccessible::Notification>();
+SpokenPhrase::SpokenPhrase(const QString& text, QWidget* parent) : QWidget(parent) {
+    GiveAccessibleInterface<SpokenPhrase, PhraseAccessible>();
+    UseAccessibleEventPolicies();
     setGeometry(0, 0, 0, 0);
-    // Hidden until it has something to say, so that it is never read out empty.
-    hide();
+    setAccessibleName(text);
+    setProperty(kSaidUntil, QDeadlineTimer(kPhraseLifetimeMs).deadline());
 }
 
 void SpokenNotice::say(const QString& text) {
-    // Orca reads a notification as it becomes showing. Once shown, it is announced as showing
-    // again: hiding and showing it for every phrase would cost a keystroke's time over again.
-    if (phrase_->isHidden()) {
-        phrase_->show();
-    } else {
-        QAccessibleEvent shown(phrase_, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&shown);
+    if (!QAccessible::isActive()) // no screen reader listens
+        return;
+    forgetOldPhrases();
+    // Orca reads a notification as it becomes showing.
+    (new SpokenPhrase(text, this))->show();
+}
+
+QList<QWidget*> SpokenNotice::phrases() const {
+    return findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void SpokenNotice::forgetOldPhrases() {
+    const qint64 now = QDeadlineTimer::current().deadline();
+    const QList<QWidget*> kept = phrases();
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        if (kept[i]->property(kSaidUntil).toLongLong() < now || kept.size() - i >= kMostPhrases)
+            delete kept[i];
     }
-    // The new name after the showing, which Orca takes from its queue first and reads the name
-    // for as it does: it says the phrase without first working through the name's change. A
-    // screen reader that keeps a copy of names learns that its copy is old as the change arrives,
-    // a moment after the showing, before it turns to either.
-    phrase_->setAccessibleName(text);
 }
 
 } // namespace zorvil::ui

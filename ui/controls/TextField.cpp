@@ -60,9 +60,9 @@ int TextField::heightForFont(const QFont& font) {
 }
 
 void TextField::setFieldText(const QString& text) {
-    if (text == this->text())
-        return;
-    setText(text);
+    if (text != this->text())
+        setText(text);
+    Q_EMIT fieldTextSet();
 }
 
 TextField::Caret TextField::caret() const {

@@ -24,7 +24,7 @@ public:
     explicit TextField(QWidget* parent = nullptr);
 
     // Setting the text the field already holds does nothing: no change signal, no repaint, and
-    // the caret and selection stay where they are.
+    // the caret and selection stay where they are. Only fieldTextSet() tells of it.
     void setFieldText(const QString& text);
 
     static int heightForFont(const QFont& font);
@@ -43,6 +43,10 @@ public:
     QRect characterRect(int offset) const override;
     bool isTakingOrLosingFocus() const override { return focusMoving_; }
     bool isHandlingKey() const override { return handlingKey_; }
+
+Q_SIGNALS:
+    // Emitted for every setFieldText(), the text the field already held too, once it is set.
+    void fieldTextSet();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

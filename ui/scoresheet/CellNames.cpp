@@ -17,17 +17,26 @@ CellNames::CellNames(const SheetGrid& grid) : grid_(grid) {
     }
 }
 
+namespace {
+
+void Name(QWidget* field, const QString& name) {
+    // Qt announces every name it is given, the same one again too.
+    if (field->accessibleName() != name)
+        field->setAccessibleName(name);
+}
+
+} // namespace
+
+QString CellNames::teamName(const QString& caption, int row) {
+    return caption.trimmed().isEmpty() ? QStringLiteral("Команда %1").arg(row) : caption;
+}
+
 void CellNames::nameRow(int row) {
     // The caption's accessible name is what it draws: its "&"s left out.
-    const QString shown = grid_.caption(row)->accessibleName();
-    const QString team = shown.trimmed().isEmpty() ? QStringLiteral("Команда %1").arg(row) : shown;
-    for (int stage = 1; stage <= kStageCount; ++stage) {
-        TextField* cell = grid_.cell(row, stage);
-        const QString name = QStringLiteral("%1, этап %2").arg(team).arg(stage);
-        // Qt announces every name it is given, the same one again too.
-        if (cell->accessibleName() != name)
-            cell->setAccessibleName(name);
-    }
+    const QString team = teamName(grid_.caption(row)->accessibleName(), row);
+    for (int stage = 1; stage <= kStageCount; ++stage)
+        Name(grid_.cell(row, stage), QStringLiteral("%1, этап %2").arg(team).arg(stage));
+    Name(grid_.total(row), QStringLiteral("%1, итог").arg(team));
 }
 
 } // namespace zorvil::ui

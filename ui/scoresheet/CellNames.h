@@ -4,14 +4,16 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 namespace zorvil::ui {
 
 class SheetGrid;
 
-// What a screen reader calls each score cell: its row's caption as the sheet shows it and its
-// stage («Орлы, этап 4»), or «Команда 3, этап 4» while the caption shows nothing. The names follow
-// the captions as they change.
+// What a screen reader calls each score cell and total: its row's caption as the sheet shows it
+// and its stage («Орлы, этап 4»), or «Команда 3, этап 4» while the caption shows nothing; the
+// total the same way («Орлы, итог», «Команда 3, итог»). The names follow the captions as they
+// change.
 //
 // The grid is not presented as a table with row and column headers. Qt's AT-SPI bridge (6.4)
 // serves a table interface of a widget's own (the headers through its cells' table-cell
@@ -23,6 +25,10 @@ class CellNames : public QObject {
     Q_OBJECT
 public:
     explicit CellNames(const SheetGrid& grid);
+
+    // How the team of a row is called: as its caption shows it, «Команда 3» for one that shows
+    // nothing.
+    static QString teamName(const QString& shownCaption, int row);
 
 private:
     void nameRow(int row);

@@ -7,7 +7,7 @@
 #include "ui/controls/TextField.h"
 #include "ui/scoresheet/SheetGrid.h"
 
-#include <QApplication>
+#include <utility>
 
 namespace zorvil::ui {
 
@@ -17,42 +17,36 @@ QString TotalDescription(const QString& total) {
     return QStringLiteral("Итог: %1").arg(total);
 }
 
-// Qt announces every description it is given, the same one again too.
-void Describe(QWidget* widget, const QString& description) {
-    if (widget->accessibleDescription() != description)
-        widget->setAccessibleDescription(description);
-}
-
 } // namespace
 
 SpokenTotals::SpokenTotals(const SheetGrid& grid, QWidget* window)
     : grid_(grid), notice_(new SpokenNotice(window)) {
-    connect(qApp, &QApplication::focusChanged, this, &SpokenTotals::focusMoved);
-    for (int row = 1; row <= kTeamCount; ++row)
-        connect(grid.total(row), &TextField::textChanged, this, [this, row] { totalShown(row); });
+    for (int row = 1; row <= kTeamCount; ++row) {
+        TextField* total = grid.total(row);
+        connect(total, &TextField::textChanged, this, [this, row] { describeRow(row); });
+        connect(total, &TextField::fieldTextSet, this, [this, row] { written_[row - 1] = true; });
+        // After the cell's own change handler, which recalculates.
+        for (int stage = 1; stage <= kStageCount; ++stage)
+            connect(grid.cell(row, stage), &TextField::textChanged, this,
+                    [this, row, stage] { cellChanged(row, stage); });
+        describeRow(row);
+    }
 }
 
-int SpokenTotals::rowOf(const QWidget* widget) const {
-    const std::optional<SheetGrid::Place> place = grid_.placeOf(widget);
-    return place && !place->isTotal() ? place->row : 0;
-}
-
-void SpokenTotals::focusMoved(QWidget* old, QWidget* now) {
-    if (rowOf(old) != 0)
-        Describe(old, QString());
-    if (const int row = rowOf(now))
-        Describe(now, TotalDescription(grid_.total(row)->text()));
-}
-
-void SpokenTotals::totalShown(int row) {
-    QWidget* focused = QApplication::focusWidget();
-    if (rowOf(focused) != row)
-        return;
-    // Said before the cell's description changes: a screen reader takes the changes in turn, and
-    // reads the description only when the operator comes back to the cell.
+void SpokenTotals::describeRow(int row) {
+    // Screen readers are not told of it (FieldAccessible): they read it as they reach the cell.
     const QString description = TotalDescription(grid_.total(row)->text());
-    notice_->say(description);
-    Describe(focused, description);
+    for (int stage = 1; stage <= kStageCount; ++stage) {
+        TextField* cell = grid_.cell(row, stage);
+        if (cell->accessibleDescription() != description)
+            cell->setAccessibleDescription(description);
+    }
+}
+
+void SpokenTotals::cellChanged(int row, int stage) {
+    const std::array<bool, kTeamCount> written = std::exchange(written_, {});
+    if (written[row - 1] && grid_.cell(row, stage)->hasFocus())
+        notice_->say(TotalDescription(grid_.total(row)->text()));
 }
 
 } // namespace zorvil::ui
