@@ -3,6 +3,7 @@
 
 #include "app/ErrorBox.h"
 
+#include "app/LongMessage.h"
 #include "ui/controls/Activation.h"
 #include "ui/controls/EventHandlers.h"
 #include "ui/controls/WindowSystemBackEnd.h"
@@ -38,6 +39,7 @@ bool IsOperatorInput(QEvent::Type type) {
 void ShowMessageBox(QWidget* owner, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText); // the message repeats what the operator typed
+    KeepMessageOnScreen(box);
     // Emitted before the box hides, whichever key or click pressed OK.
     QObject::connect(&box, &QMessageBox::buttonClicked, &box,
                      [&box] { ui::TheWindowSystem().unmapAtOnce(&box); });
