@@ -116,12 +116,14 @@ void WindowManagerFailure::theResultsWindowAndItsBoxShowWhenTheWindowManagerDies
     QTest::addColumn<QString>("failure");
 
     QTest::newRow("hangs, then goes on") << QStringLiteral("goes on");
+    QTest::newRow("hangs for good") << QStringLiteral("for good");
     QTest::newRow("hangs, then dies") << QStringLiteral("dies");
     QTest::newRow("hangs, then dies, and a new one starts") << QStringLiteral("replaced");
 }
 
 // A failing first press: the results window opens, and over it the error box naming "abc"; both
-// are asked for while the window manager hangs.
+// are asked for while the window manager hangs. After OK the results window is in front with the
+// keyboard, and the keys typed next go on from there.
 void WindowManagerFailure::theResultsWindowAndItsBoxShowWhenTheWindowManagerDiesAsTheyOpen() {
     QFETCH(QString, failure);
     QVERIFY2(windowManager_.isKnown(), "the session does not say which process its window "
@@ -134,6 +136,8 @@ void WindowManagerFailure::theResultsWindowAndItsBoxShowWhenTheWindowManagerDies
     KeyAnswerer answerer({QStringLiteral("Return")});
     answerer.opened = [&](QMessageBox*) {
         QThread::msleep(kHang);
+        if (failure == QLatin1String("for good"))
+            return;
         if (failure == QLatin1String("goes on")) {
             windowManager_.resume();
             return;
@@ -171,6 +175,29 @@ void WindowManagerFailure::theResultsWindowAndItsBoxShowWhenTheWindowManagerDies
                  [&] { return ui::Form2->isActiveWindow() && x_.hasInputFocus(XId(ui::Form2)); },
                  kWindowManagerTimeout),
              qPrintable(describeFront()));
+
+    // The key to the next window goes on to the score sheet, Tab from its results
+    // button to the first cell, and the digit replaces the cell's selected "0".
+    QVERIFY(TypeKeys({SessionWindowManager::nextWindowKey()}));
+    QVERIFY2(
+        QTest::qWaitFor([&] { return x_.hasInputFocus(XId(ui::Form1)); }, kWindowManagerTimeout),
+        qPrintable(QStringLiteral("the key to the next window was lost; ") + describeFront()));
+    QVERIFY(TypeKeys({QStringLiteral("Tab"), QStringLiteral("5")}));
+    ui::TextField* cell = ui::Form1->cellField(1, 1);
+    QVERIFY2(
+        QTest::qWaitFor([&] { return cell->text() == QLatin1String("5"); }, kWindowManagerTimeout),
+        qPrintable(QStringLiteral("the cell holds '%1'; %2").arg(cell->text(), describeFront())));
+
+    // A window manager at work again takes on the results window shown past it, framed.
+    if (failure == QLatin1String("for good")) {
+        windowManager_.resume();
+        QVERIFY2(
+            QTest::qWaitFor(
+                [&] { return x_.wmState(XId(ui::Form2)).has_value() && isViewable(ui::Form2); },
+                kWindowManagerTimeout),
+            qPrintable(QStringLiteral("the results window was not handed back; ") +
+                       describeFront()));
+    }
 }
 
 QTEST_MAIN(WindowManagerFailure)

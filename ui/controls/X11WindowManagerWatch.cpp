@@ -12,9 +12,10 @@ namespace zorvil::ui {
 
 X11WindowManagerWatch::X11WindowManagerWatch(xcb_connection_t* connection, xcb_window_t root,
                                              const Atoms& atoms, std::function<void()> gone,
+                                             std::function<void()> back,
                                              std::function<void(xcb_window_t)> focused)
     : connection_(connection), root_(root), atoms_(atoms), gone_(std::move(gone)),
-      focused_(std::move(focused)) {
+      back_(std::move(back)), focused_(std::move(focused)) {
     follow();
     // Qt has the root's property changes reported already.
     QCoreApplication::instance()->installNativeEventFilter(this);
@@ -26,6 +27,7 @@ X11WindowManagerWatch::~X11WindowManagerWatch() {
 }
 
 void X11WindowManagerWatch::follow() {
+    const bool wasPresent = isPresent();
     checkWindow_ = XCB_WINDOW_NONE;
     const auto named =
         x11::Property<xcb_window_t>(connection_, root_, atoms_.supportingCheck, XCB_ATOM_WINDOW);
@@ -43,7 +45,38 @@ void X11WindowManagerWatch::follow() {
     if (error)
         return;
     checkWindow_ = check;
+    if (!wasPresent)
+        answering_ = false; // a new one: back at work
+    seenAtWork();
+}
+
+bool X11WindowManagerWatch::isAnswering() {
+    if (!isPresent())
+        return false;
+    if (!answering_ && readWorkSigns() != signsWhenUnanswered_)
+        seenAtWork();
+    return answering_;
+}
+
+void X11WindowManagerWatch::noteUnanswered() {
+    if (!answering_)
+        return;
+    answering_ = false;
+    signsWhenUnanswered_ = readWorkSigns();
+}
+
+std::vector<std::vector<xcb_window_t>> X11WindowManagerWatch::readWorkSigns() const {
+    std::vector<std::vector<xcb_window_t>> signs;
+    for (const xcb_atom_t sign : atoms_.workSigns)
+        signs.push_back(x11::Property<xcb_window_t>(connection_, root_, sign, XCB_ATOM_WINDOW));
+    return signs;
+}
+
+void X11WindowManagerWatch::seenAtWork() {
+    if (answering_)
+        return;
     answering_ = true;
+    back_();
 }
 
 bool X11WindowManagerWatch::nativeEventFilter(const QByteArray& eventType, void* message,
@@ -79,7 +112,7 @@ bool X11WindowManagerWatch::nativeEventFilter(const QByteArray& eventType, void*
                 gone_();
         } else if (std::find(std::begin(atoms_.workSigns), std::end(atoms_.workSigns),
                              changed->atom) != std::end(atoms_.workSigns)) {
-            answering_ = true;
+            seenAtWork();
         }
         break;
     }
