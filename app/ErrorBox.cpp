@@ -4,6 +4,7 @@
 #include "app/ErrorBox.h"
 
 #include "app/LongMessage.h"
+#include "app/OperatorInput.h"
 #include "ui/controls/Activation.h"
 #include "ui/controls/EventHandlers.h"
 #include "ui/controls/WindowSystemBackEnd.h"
@@ -19,22 +20,6 @@ namespace zorvil::app {
 namespace {
 
 constexpr char16_t kPeriod = u'.';
-
-bool IsOperatorInput(QEvent::Type type) {
-    switch (type) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::InputMethod:
-        return true;
-    default:
-        return false;
-    }
-}
 
 void ShowMessageBox(QWidget* owner, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, owner);

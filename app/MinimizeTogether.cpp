@@ -3,6 +3,7 @@
 
 #include "app/MinimizeTogether.h"
 
+#include "app/OperatorInput.h"
 #include "ui/controls/AccessibleEvents.h"
 #include "ui/controls/Activation.h"
 #include "ui/controls/WindowSystemBackEnd.h"
@@ -28,6 +29,8 @@ MinimizeTogether::MinimizeTogether(QWidget* mainWindow, QList<QWidget*> otherWin
     mainWindow_->installEventFilter(this);
 }
 
+MinimizeTogether::~MinimizeTogether() = default;
+
 bool MinimizeTogether::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mainWindow_ && event->type() == QEvent::WindowStateChange) {
         if (mainWindow_->isMinimized())
@@ -48,6 +51,7 @@ void MinimizeTogether::takeAlong() {
         takenAlong_.append(window);
         window->setWindowState(window->windowState() | Qt::WindowMinimized);
     }
+    droppedInput_ = std::make_unique<WindowInputDrop>(takenAlong_);
     QTimer::singleShot(kMinimizePatience, this, [this] { hideTheUnminimized(); });
 }
 
@@ -75,6 +79,7 @@ void MinimizeTogether::bringBack() {
             ui::TheWindowSystem().showWithoutActivating(window);
     }
     takenAlong_.clear();
+    droppedInput_.reset();
     ui::Activate(mainWindow_);
 }
 

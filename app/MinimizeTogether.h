@@ -6,18 +6,23 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
 class QWidget;
 
 namespace zorvil::app {
 
+class WindowInputDrop;
+
 // Minimizing the main window minimizes the program's other open windows with it (or takes them off
 // the screen, where the window manager will not minimize them), and restoring it brings them back
-// as they stood, behind it.
+// as they stood, behind it. While they are gone, they take no input: a window manager that will
+// not minimize a window may give it the keyboard as the main window goes.
 class MinimizeTogether : public QObject {
     Q_OBJECT
 public:
     MinimizeTogether(QWidget* mainWindow, QList<QWidget*> otherWindows);
+    ~MinimizeTogether() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,7 +34,8 @@ private:
 
     QWidget* mainWindow_;
     QList<QPointer<QWidget>> otherWindows_;
-    QList<QPointer<QWidget>> takenAlong_; // bottom first
+    QList<QPointer<QWidget>> takenAlong_;           // bottom first
+    std::unique_ptr<WindowInputDrop> droppedInput_; // to the windows taken along
 };
 
 } // namespace zorvil::app
