@@ -15,17 +15,21 @@
 #include "ui/controls/TextField.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 using namespace zorvil;
 using namespace zorvil::testing;
 
 namespace {
 
-// How long the window manager hangs before it dies or goes on.
+// How long the window manager hangs before it dies or goes on; and a hang long enough for the
+// program to show the box past it first.
 constexpr int kHang = 300;
+constexpr int kLongHang = 3000;
 
 } // namespace
 
@@ -61,6 +65,8 @@ void WindowManagerFailure::theErrorBoxTakesReturnWhenTheWindowManagerFails_data(
     QTest::newRow("dies with the box up") << QStringLiteral("dies with it up");
     QTest::newRow("hangs as the box opens, for good") << QStringLiteral("hangs");
     QTest::newRow("hangs as the box opens, then goes on") << QStringLiteral("hangs, goes on");
+    QTest::newRow("hangs as the box opens, goes on once the box is shown past it")
+        << QStringLiteral("hangs long, goes on");
 }
 
 void WindowManagerFailure::theErrorBoxTakesReturnWhenTheWindowManagerFails() {
@@ -72,8 +78,15 @@ void WindowManagerFailure::theErrorBoxTakesReturnWhenTheWindowManagerFails() {
     QCOMPARE(QApplication::focusWidget(), cell);
 
     answerer_.reset();
-    KeyAnswerer answerer({QStringLiteral("Return")});
+    KeyAnswerer answerer({QStringLiteral("Return")}, 3 * kLongHang);
+    QElapsedTimer resumed;
     answerer.opened = [&](QMessageBox*) {
+        if (failure == QLatin1String("hangs long, goes on")) {
+            QTimer::singleShot(kLongHang, [&] {
+                windowManager_.resume();
+                resumed.start();
+            });
+        }
         if (failure == QLatin1String("dies as it opens"))
             windowManager_.kill(x_, kWindowManagerTimeout);
         if (failure == QLatin1String("hangs, goes on")) {
@@ -89,6 +102,11 @@ void WindowManagerFailure::theErrorBoxTakesReturnWhenTheWindowManagerFails() {
                 windowManager_.kill(x_, kWindowManagerTimeout);
             return false;
         }
+        // Shown past the window manager, the box is handed back to it once it goes on, and
+        // framed.
+        if (failure == QLatin1String("hangs long, goes on") &&
+            (!resumed.isValid() || !x_.wmState(XId(box)).has_value()))
+            return false;
         return isViewable(box) && x_.hasInputFocus(XId(box));
     };
 
