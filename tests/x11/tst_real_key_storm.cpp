@@ -11,7 +11,8 @@
 // Nothing is lost, no total is wrong, no box is deaf or never shows.
 //
 // ZORVIL_KEY_STORM_SEED replays a run (the seed is printed first); ZORVIL_KEY_STORM_ACTIONS sets
-// its length: the suite's run is short, a long one (1500) is for that variable.
+// its length: the suite's run is short, a long one (1500 actions, about eight minutes) is for that
+// variable, with QTEST_FUNCTION_TIMEOUT raised past Qt Test's five minutes.
 
 #include "tests/model/ReferenceModel.h"
 #include "tests/support/Fields.h"
@@ -300,6 +301,8 @@ void RealKeyStorm::checkpoint() {
     settle();
 
     figures_.checkpointKeys += 3;
+    qInfo("checkpoint %d after %d actions: '%s' typed, '%s' landed", figures_.checkpoints,
+          figures_.actions, qPrintable(typed), qPrintable(cell->text()));
     if (cell->text() != typed) {
         // The digits that came, in order, out of the three.
         int landed = 0;
