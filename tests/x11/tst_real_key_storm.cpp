@@ -117,6 +117,7 @@ private:
 
     std::mt19937_64 random_;
     std::unique_ptr<KeyAnswerer> boxes_;
+    qsizetype boxesLookedAt_ = 0;
     Figures figures_;
     std::deque<QString> recent_;
     QStringList problems_;
@@ -355,12 +356,25 @@ void RealKeyStorm::settle() {
     // opens from a queued call after that.
     x_.sync();
     QTest::qWait(60);
+    QString front;
     (void)QTest::qWaitFor(
         [&] {
             const bool answering = !boxes_->answers().isEmpty() && !boxes_->answers().last().done;
+            if (answering)
+                front = describeFront();
             return !answering && !QApplication::activeModalWidget();
         },
         3 * kBoxPatience);
+    for (; boxesLookedAt_ < boxes_->answers().size() && boxes_->answers().at(boxesLookedAt_).done;
+         ++boxesLookedAt_) {
+        const KeyAnswerer::Answer& answer = boxes_->answers().at(boxesLookedAt_);
+        if (answer.closedAllTheSame)
+            problems_.append(QStringLiteral("a box %1 ('%2'); %3\n%4")
+                                 .arg(answer.wasReady ? QStringLiteral("deaf to Return")
+                                                      : QStringLiteral("never shown with the "
+                                                                       "keyboard"),
+                                      answer.text.left(60), front, recent()));
+    }
 }
 
 bool RealKeyStorm::switchTo(QWidget* window) {
