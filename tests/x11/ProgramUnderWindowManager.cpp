@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <cstdlib>
 
 namespace zorvil::testing {
 
@@ -68,6 +69,14 @@ QString ProgramUnderWindowManager::describeFront() {
         focusName = QStringLiteral("PointerRoot");
     } else if (focus != XCB_WINDOW_NONE) {
         focusName = name(focus);
+        // A window of no one's naming: where it stands, by its parent.
+        xcb_connection_t* connection = x_.connection();
+        if (auto* tree =
+                xcb_query_tree_reply(connection, xcb_query_tree(connection, focus), nullptr)) {
+            if (tree->parent != x_.root())
+                focusName += QStringLiteral(" (inside %1)").arg(name(tree->parent));
+            std::free(tree);
+        }
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->internalWinId() && x_.hasInputFocus(XId(window)))
                 focusName = className(window);

@@ -134,6 +134,9 @@ void RealKeyStorm::realKeysAndClicksLoseNothing() {
           qPrintable(SessionWindowManager::name()), static_cast<unsigned long long>(seed), actions,
           static_cast<unsigned long long>(seed), actions);
     random_.seed(seed);
+    // What is in front after each action from this one on, for a replay to show the way to a
+    // failure.
+    const int traceFrom = qEnvironmentVariableIntValue("ZORVIL_KEY_STORM_TRACE_FROM");
 
     answerer_.reset();
     boxes_ = std::make_unique<KeyAnswerer>(QStringList{QStringLiteral("Return")}, kBoxPatience);
@@ -145,6 +148,9 @@ void RealKeyStorm::realKeysAndClicksLoseNothing() {
     for (int i = 1; i <= actions; ++i) {
         act();
         ++figures_.actions;
+        if (traceFrom > 0 && i >= traceFrom)
+            qInfo("after action %d (%s): %s", i, qPrintable(recent_.back()),
+                  qPrintable(describeFront()));
         if (i % between == 0 || i == actions)
             checkpoint();
     }
@@ -297,6 +303,8 @@ void RealKeyStorm::checkpoint() {
     const QString typed = digits(3);
     note(QStringLiteral("checkpoint: '%1' into cell %2/%3").arg(typed).arg(row).arg(stage));
     click(cell);
+    if (qEnvironmentVariableIsSet("ZORVIL_KEY_STORM_TRACE_FROM"))
+        qInfo("clicked into the checkpoint's cell: %s", qPrintable(describeFront()));
     type(QStringList{QStringLiteral("ctrl+a")} + keysOf(typed));
     (void)QTest::qWaitFor([&] { return cell->text() == typed; }, kWindowManagerTimeout);
     settle();
