@@ -69,7 +69,9 @@ QString ProgramUnderWindowManager::describeFront() {
         focusName = QStringLiteral("PointerRoot");
     } else if (focus != XCB_WINDOW_NONE) {
         focusName = name(focus);
-        // A window of no one's naming: where it stands, by its parent.
+        // A window of no one's naming: what it calls itself and where it stands, by its parent.
+        if (const QString title = x_.netWmName(focus); !title.isEmpty())
+            focusName += QStringLiteral(" '%1'").arg(title);
         xcb_connection_t* connection = x_.connection();
         if (auto* tree =
                 xcb_query_tree_reply(connection, xcb_query_tree(connection, focus), nullptr)) {

@@ -58,6 +58,11 @@ const QStringList kEdits = {QStringLiteral("BackSpace"), QStringLiteral("Delete"
                             QStringLiteral("ctrl+a"),    QStringLiteral("minus"),
                             QStringLiteral("x"),         QStringLiteral("space")};
 
+QString NameOf(const QWidget* widget) {
+    return widget ? widget->objectName() + u'@' + widget->window()->metaObject()->className()
+                  : QStringLiteral("none");
+}
+
 struct Figures {
     int actions = 0;
     int checkpoints = 0;
@@ -304,7 +309,10 @@ void RealKeyStorm::checkpoint() {
     note(QStringLiteral("checkpoint: '%1' into cell %2/%3").arg(typed).arg(row).arg(stage));
     click(cell);
     if (qEnvironmentVariableIsSet("ZORVIL_KEY_STORM_TRACE_FROM"))
-        qInfo("clicked into the checkpoint's cell: %s", qPrintable(describeFront()));
+        qInfo("clicked into the checkpoint's cell: %s; the widget there %s, the focus in %s",
+              qPrintable(describeFront()),
+              qPrintable(NameOf(QApplication::widgetAt(cell->mapToGlobal(cell->rect().center())))),
+              qPrintable(NameOf(QApplication::focusWidget())));
     type(QStringList{QStringLiteral("ctrl+a")} + keysOf(typed));
     (void)QTest::qWaitFor([&] { return cell->text() == typed; }, kWindowManagerTimeout);
     settle();
