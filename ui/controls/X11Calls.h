@@ -39,14 +39,6 @@ inline bool IsViewable(xcb_connection_t* connection, xcb_window_t window) {
     return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
-// Whether a window manager has put the window into a frame of its own: its parent is no longer
-// the root.
-inline bool IsReparented(xcb_connection_t* connection, xcb_window_t window, xcb_window_t root) {
-    const auto reply =
-        Owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
-    return reply && reply->parent != root;
-}
-
 // The window that has the keyboard: a window, or XCB_NONE, or XCB_INPUT_FOCUS_POINTER_ROOT.
 inline xcb_window_t InputFocus(xcb_connection_t* connection) {
     const auto reply =

@@ -65,8 +65,8 @@ void X11WindowManagerWatch::noteUnanswered() {
     signsWhenUnanswered_ = readWorkSigns();
 }
 
-X11WindowManagerWatch::WorkSigns X11WindowManagerWatch::readWorkSigns() const {
-    WorkSigns signs;
+std::vector<std::vector<xcb_window_t>> X11WindowManagerWatch::readWorkSigns() const {
+    std::vector<std::vector<xcb_window_t>> signs;
     for (const xcb_atom_t sign : atoms_.workSigns)
         signs.push_back(x11::Property<xcb_window_t>(connection_, root_, sign, XCB_ATOM_WINDOW));
     return signs;

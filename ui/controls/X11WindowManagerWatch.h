@@ -42,11 +42,6 @@ public:
     // not answering.
     void noteUnanswered();
 
-    // The root properties that only a window manager at work changes, as they stand now: where
-    // they change between two looks, the window manager was at work in between.
-    using WorkSigns = std::vector<std::vector<xcb_window_t>>;
-    WorkSigns readWorkSigns() const;
-
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
@@ -55,6 +50,8 @@ private:
     void follow();
     // Seen at work: answering from now on.
     void seenAtWork();
+    // The root properties that only a window manager at work changes, as they stand.
+    std::vector<std::vector<xcb_window_t>> readWorkSigns() const;
 
     xcb_connection_t* connection_;
     xcb_window_t root_;
@@ -64,7 +61,7 @@ private:
     std::function<void(xcb_window_t)> focused_;
     xcb_window_t checkWindow_ = XCB_WINDOW_NONE;
     bool answering_ = true;
-    WorkSigns signsWhenUnanswered_;
+    std::vector<std::vector<xcb_window_t>> signsWhenUnanswered_;
 };
 
 } // namespace zorvil::ui

@@ -63,24 +63,18 @@ private:
             return;
         xcb_connection_t* connection = x11_.connection_;
         const xcb_window_t id = XId(box_);
-        X11WindowManagerWatch& windowManager = *x11_.windowManager_;
         if (!x11::IsViewable(connection, id)) {
             unfocusedLooks_ = 0;
-            if (unmappedLooks_++ == 0)
-                signs_ = windowManager.readWorkSigns();
-            if (!windowManager.isPresent() || unmappedLooks_ == kLooksBeforeAskingAgain) {
+            ++unmappedLooks_;
+            if (!x11_.windowManager_->isPresent() || unmappedLooks_ == kLooksBeforeAskingAgain) {
                 xcb_map_window(connection, id);
             } else if (unmappedLooks_ >= kLooksBeforeMapping) {
+                // Held on to, or only slow: either way the box must reach the operator, who
+                // can do nothing else while it is up. A window manager that goes on is handed
+                // it back.
                 unmappedLooks_ = 0;
-                // Only one that has done nothing at all meanwhile holds on to it. One that has
-                // framed the box, or has been at work on anything, is only slow: mapped past it,
-                // the box would be left inside a frame it still means to show, or unmanaged
-                // beside the window it has just managed.
-                if (!x11::IsReparented(connection, id, x11_.root_) &&
-                    windowManager.readWorkSigns() == signs_) {
-                    windowManager.noteUnanswered();
-                    x11_.mapPast(box_);
-                }
+                x11_.windowManager_->noteUnanswered();
+                x11_.mapPast(box_);
             }
             xcb_flush(connection);
             return;
@@ -101,7 +95,6 @@ private:
     X11WindowSystem& x11_;
     int unmappedLooks_ = 0;
     int unfocusedLooks_ = 0;
-    X11WindowManagerWatch::WorkSigns signs_; // at the first of the looks it was unmapped
 };
 
 std::unique_ptr<X11WindowSystem> X11WindowSystem::Connect() {
