@@ -10,9 +10,11 @@
 // digits must all land, and every row's total must be the reference model's sum of its cells.
 // Nothing is lost, no total is wrong, no box is deaf or never shows.
 //
-// ZORVIL_KEY_STORM_SEED replays a run (the seed is printed first); ZORVIL_KEY_STORM_ACTIONS sets
-// its length: the suite's run is short, a long one (1500 actions, about eight minutes) is for that
-// variable, with QTEST_FUNCTION_TIMEOUT raised past Qt Test's five minutes.
+// ZORVIL_KEY_STORM_SEED replays a run (the seed is printed first; "random" draws one, the suite
+// replays one of its own); ZORVIL_KEY_STORM_ACTIONS sets its length: the suite's run is short, a
+// long one (1500 actions, about eight minutes) is for that variable, with QTEST_FUNCTION_TIMEOUT
+// raised past Qt Test's five minutes. ZORVIL_KEY_STORM_TRACE_FROM shows a replay's way to a
+// failure.
 
 #include "tests/model/ReferenceModel.h"
 #include "tests/support/Fields.h"
@@ -40,6 +42,7 @@ using namespace zorvil::testing;
 namespace {
 
 constexpr int kDefaultActions = 120;
+constexpr std::uint64_t kSuiteSeed = 1;
 constexpr int kCheckpoints = 10;
 constexpr int kLeastBetweenCheckpoints = 12;
 constexpr int kRecentActions = 12;
@@ -129,8 +132,12 @@ private:
 };
 
 void RealKeyStorm::realKeysAndClicksLoseNothing() {
+    // The suite replays one seed, so that its outcome is the program's and not the draw's;
+    // "random" draws one.
     const QString seedText = qEnvironmentVariable("ZORVIL_KEY_STORM_SEED");
-    const std::uint64_t seed = seedText.isEmpty() ? std::random_device{}() : seedText.toULongLong();
+    const std::uint64_t seed = seedText.isEmpty()                    ? kSuiteSeed
+                               : seedText == QLatin1String("random") ? std::random_device{}()
+                                                                     : seedText.toULongLong();
     const int actions = qEnvironmentVariableIntValue("ZORVIL_KEY_STORM_ACTIONS") > 0
                             ? qEnvironmentVariableIntValue("ZORVIL_KEY_STORM_ACTIONS")
                             : kDefaultActions;
