@@ -5,9 +5,10 @@
 
 #include "app/LongMessage.h"
 #include "app/OperatorInput.h"
-#include "ui/controls/Activation.h"
-#include "ui/controls/EventHandlers.h"
-#include "ui/controls/WindowSystemBackEnd.h"
+#include "platform/Activation.h"
+#include "platform/EventFilterOrder.h"
+#include "platform/WindowSystemBackEnd.h"
+#include "ui/EventHandlers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -53,7 +54,7 @@ void ErrorBox::report(const QString& message) {
     pending_.append(message);
     if (showing_ || pending_.size() > 1)
         return; // the box on screen, or the one about to open, takes it in turn
-    qApp->installEventFilter(this);
+    ui::InstallApplicationFilter(ui::ApplicationFilter::ErrorBoxInput, this);
     QMetaObject::invokeMethod(this, &ErrorBox::showPending, Qt::QueuedConnection);
 }
 
@@ -64,7 +65,7 @@ bool ErrorBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ErrorBox::showPending() {
-    qApp->removeEventFilter(this);
+    ui::RemoveApplicationFilter(this);
     showing_ = true;
     while (!pending_.isEmpty()) {
         const QString message = pending_.takeFirst();

@@ -4,9 +4,9 @@
 #include "app/MinimizeTogether.h"
 
 #include "app/OperatorInput.h"
-#include "ui/controls/AccessibleEvents.h"
-#include "ui/controls/Activation.h"
-#include "ui/controls/WindowSystemBackEnd.h"
+#include "platform/Activation.h"
+#include "platform/WindowSystemBackEnd.h"
+#include "ui/accessible/AccessibleEvents.h"
 
 #include <QEvent>
 #include <QTimer>

@@ -3,6 +3,8 @@
 
 #include "app/OperatorInput.h"
 
+#include "platform/EventFilterOrder.h"
+
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
@@ -26,11 +28,11 @@ bool IsOperatorInput(QEvent::Type type) {
 }
 
 WindowInputDrop::WindowInputDrop(QList<QPointer<QWidget>> windows) : windows_(std::move(windows)) {
-    qApp->installEventFilter(this);
+    ui::InstallApplicationFilter(ui::ApplicationFilter::TakenAlongInput, this);
 }
 
 WindowInputDrop::~WindowInputDrop() {
-    qApp->removeEventFilter(this);
+    ui::RemoveApplicationFilter(this);
 }
 
 bool WindowInputDrop::eventFilter(QObject* watched, QEvent* event) {

@@ -8,9 +8,9 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
-#include "ui/controls/Activation.h"
+#include "platform/Activation.h"
 #include "ui/controls/DesignFont.h"
-#include "ui/controls/WindowSystemBackEnd.h"
+#include "platform/WindowSystemBackEnd.h"
 
 #include <QApplication>
 
@@ -51,8 +51,17 @@ QWidget* ProgramWindows::mainWindow() const {
 }
 
 void ProgramWindows::showMainWindow() {
-    form1_->show();
+    using StartRequest = ui::WindowSystem::StartRequest;
+    const StartRequest request = ui::TheWindowSystem().startRequest();
+    if (request == StartRequest::Maximized)
+        form1_->showMaximized();
+    else
+        form1_->show();
     ui::Activate(form1_.get());
+    // Shown and active first, so that bringing the program back brings the main window back in
+    // front, as after the operator minimized it.
+    if (request == StartRequest::Minimized)
+        ui::TheWindowSystem().minimizeProgram(form1_.get());
 }
 
 } // namespace zorvil::app

@@ -27,7 +27,8 @@ public:
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
-    // What the event loop does first: the main window opens, active and in front.
+    // What the event loop does first: the main window opens, active and in front; maximized, or
+    // with the whole program minimized, where the program was started so.
     void showMainWindow();
     QWidget* mainWindow() const;
 

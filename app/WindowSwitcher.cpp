@@ -3,7 +3,7 @@
 
 #include "app/WindowSwitcher.h"
 
-#include "ui/controls/Activation.h"
+#include "platform/Activation.h"
 
 #include <QKeySequence>
 #include <QShortcut>

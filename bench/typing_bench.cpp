@@ -26,7 +26,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/controls/CaptionLabel.h"
-#include "ui/controls/EventHandlers.h"
+#include "ui/EventHandlers.h"
 #include "ui/controls/TextField.h"
 
 #include <QApplication>

@@ -56,14 +56,34 @@ else()
 endif()
 
 # On Wayland an answered error box is taken off the screen at once, and the program's keys to its
-# windows ask the compositor for the keyboard as it lets them, through the Wayland client library
-# that Qt's Wayland platform loads, on the objects that Qt's native interface hands out (declared
-# in Qt's private GUI headers, Debian's qt6-base-private-dev). Zorvil::wayland is the headers of
-# both, where they are installed (the program links no Wayland library); without them the program
-# still builds, on a compositor that fades closing windows out (Weston) a key typed right after
-# answering the box is lost, and the keys move the keyboard only where Qt's own request does.
+# windows ask the compositor for the keyboard as it lets them (xdg_activation_v1), on the objects
+# that Qt's native interface hands out (declared in Qt's private GUI headers, Debian's
+# qt6-base-private-dev). Zorvil::wayland is the Wayland client library (libwayland-dev) with Qt's
+# private headers; the protocols' code is generated from their XML (wayland-protocols) by
+# wayland-scanner (libwayland-bin). Without the Wayland back end the program still builds, on a
+# compositor that fades closing windows out (Weston) a key typed right after answering the box is
+# lost, and the keys move the keyboard only where Qt's own request does. As that changes what the
+# operator gets, a build for X11 and Wayland has the back end unless ZORVIL_WAYLAND_BACK_END is
+# turned off; a missing part stops the configuration and names it.
 if(ZORVIL_X11_AND_WAYLAND_PLATFORMS)
+    option(ZORVIL_WAYLAND_BACK_END "Build the Wayland back end of the window layer" ON)
+endif()
+if(ZORVIL_X11_AND_WAYLAND_PLATFORMS AND ZORVIL_WAYLAND_BACK_END)
+    set(zorvil_wayland_missing)
+    find_library(ZORVIL_WAYLAND_CLIENT_LIBRARY wayland-client)
     find_path(ZORVIL_WAYLAND_CLIENT_INCLUDE_DIR wayland-client-protocol.h)
+    if(NOT ZORVIL_WAYLAND_CLIENT_LIBRARY OR NOT ZORVIL_WAYLAND_CLIENT_INCLUDE_DIR)
+        list(APPEND zorvil_wayland_missing "the Wayland client library (libwayland-dev)")
+    endif()
+    find_program(ZORVIL_WAYLAND_SCANNER wayland-scanner)
+    if(NOT ZORVIL_WAYLAND_SCANNER)
+        list(APPEND zorvil_wayland_missing "wayland-scanner (libwayland-bin)")
+    endif()
+    find_path(ZORVIL_WAYLAND_PROTOCOLS_DIR staging/xdg-activation/xdg-activation-v1.xml
+              PATHS /usr/share/wayland-protocols ${CMAKE_INSTALL_FULL_DATADIR}/wayland-protocols)
+    if(NOT ZORVIL_WAYLAND_PROTOCOLS_DIR)
+        list(APPEND zorvil_wayland_missing "the protocols' XML (wayland-protocols)")
+    endif()
     # From Qt 6.10 on the private headers are a component of their own; before, Qt6::Gui brings
     # them.
     find_package(Qt6 QUIET OPTIONAL_COMPONENTS GuiPrivate)
@@ -73,13 +93,17 @@ if(ZORVIL_X11_AND_WAYLAND_PLATFORMS)
         find_path(ZORVIL_QT_NATIVE_INTERFACE_DIR qpa/qplatformnativeinterface.h
                   PATHS ${zorvil_qt_gui_private_dirs} NO_DEFAULT_PATH)
     endif()
-    if(ZORVIL_WAYLAND_CLIENT_INCLUDE_DIR AND ZORVIL_QT_NATIVE_INTERFACE_DIR)
-        add_library(Zorvil::wayland INTERFACE IMPORTED)
-        target_include_directories(Zorvil::wayland INTERFACE ${ZORVIL_WAYLAND_CLIENT_INCLUDE_DIR})
-        target_link_libraries(Zorvil::wayland INTERFACE Qt6::GuiPrivate ${CMAKE_DL_LIBS})
-        target_compile_definitions(Zorvil::wayland INTERFACE ZORVIL_HAVE_WAYLAND)
-    else()
-        message(STATUS "The Wayland client headers or Qt's private GUI headers not found: the "
-                       "error box is not unmapped ahead of closing on Wayland")
+    if(NOT ZORVIL_QT_NATIVE_INTERFACE_DIR)
+        list(APPEND zorvil_wayland_missing "Qt's private GUI headers (qt6-base-private-dev)")
     endif()
+    if(zorvil_wayland_missing)
+        list(JOIN zorvil_wayland_missing ", " zorvil_wayland_missing)
+        message(FATAL_ERROR "The Wayland back end needs ${zorvil_wayland_missing}: install it "
+                            "(scripts/packages.sh lists the packages) or configure with "
+                            "-DZORVIL_WAYLAND_BACK_END=OFF to build without it.")
+    endif()
+    add_library(Zorvil::wayland INTERFACE IMPORTED)
+    target_include_directories(Zorvil::wayland INTERFACE ${ZORVIL_WAYLAND_CLIENT_INCLUDE_DIR})
+    target_link_libraries(Zorvil::wayland INTERFACE Qt6::GuiPrivate
+                                                    ${ZORVIL_WAYLAND_CLIENT_LIBRARY})
 endif()

@@ -5,10 +5,11 @@
 # Sourced by run.sh and test.sh.
 
 # Building: the compiler, CMake with Ninja, Qt 6 Widgets and the X11 client library the window
-# layer uses to keep the side windows out of the taskbar; the Wayland client library and Qt's
-# private GUI headers, to take the error box off a Wayland screen the moment it is answered.
+# layer uses to keep the side windows out of the taskbar; the Wayland client library, Qt's
+# private GUI headers, and the protocols' XML with wayland-scanner to generate their code, to take
+# the error box off a Wayland screen the moment it is answered and to ask for activation.
 ZORVIL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libxcb1-dev libwayland-dev
-    qt6-base-private-dev)
+    qt6-base-private-dev wayland-protocols libwayland-bin)
 # Running: Qt's platform plugins (X11 and offscreen) and the font that stands in for the
 # design's "MS Sans Serif" (Liberation Sans: Arial-compatible metrics, full Cyrillic).
 ZORVIL_RUN_PACKAGES=(qt6-qpa-plugins fonts-liberation2)
@@ -32,14 +33,16 @@ ZORVIL_TEST_PACKAGES=(xvfb openbox x11-utils libbenchmark-dev libxcb-damage0-dev
     weston xwayland qt6-wayland
     mutter kwin-x11 kwin-style-breeze xfwm4 metacity icewm)
 # The Windows build, only for windows.sh: the MinGW-w64 cross compilers (the posix thread model,
-# which Qt's threads need), dpkg-dev to unpack Debian's Qt source for Windows, and NSIS for the
-# installer. Its tests run the Windows programs under Wine (the 64-bit loader alone), on Qt's
-# offscreen platform in Liberation Sans, and on Wine's own window system in a private Xvfb with
-# openbox, driven by xdotool, watched with xprop, the texts read from the clipboard with xclip and
-# the pixels of a cell with ImageMagick.
-ZORVIL_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev nsis)
+# which Qt's threads need), dpkg-dev to unpack Debian's Qt source for Windows, NSIS for the
+# installer, and rsvg-convert (librsvg2-bin) with icotool (icoutils) to render the program's icon
+# from its SVG into an .ico. Its tests run the Windows programs under Wine (the 64-bit loader
+# alone), on Qt's offscreen platform in Liberation Sans, and on Wine's own window system in a
+# private Xvfb with openbox, driven by xdotool, watched with xprop, the texts read from the
+# clipboard with xclip and the pixels of a cell with ImageMagick; the icon is taken out of the
+# program file with wrestool (icoutils) and compared with the SVG's rendering.
+ZORVIL_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev nsis librsvg2-bin icoutils)
 ZORVIL_WINDOWS_TEST_PACKAGES=(wine64 fonts-liberation2 xvfb openbox x11-utils xdotool xclip
-    imagemagick)
+    imagemagick librsvg2-bin icoutils)
 # Fuzzing, only for test.sh's last step: clang with its libFuzzer and sanitizer runtimes.
 ZORVIL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

@@ -4,18 +4,19 @@
 #include "ui/Unit1.h"
 
 #include "core/IntegerText.h"
-#include "ui/CellNames.h"
-#include "ui/GridNavigation.h"
+#include "ui/EventHandlers.h"
 #include "ui/QText.h"
-#include "ui/SpokenTotals.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/controls/CaptionLabel.h"
-#include "ui/controls/EventHandlers.h"
 #include "ui/controls/TextField.h"
+#include "ui/scoresheet/CellNames.h"
+#include "ui/scoresheet/GridNavigation.h"
+#include "ui/scoresheet/SpokenTotals.h"
 
 #include <QPushButton>
 #include <algorithm>
+#include <array>
 
 namespace zorvil::ui {
 
@@ -100,10 +101,9 @@ TForm1::TForm1() : FormWindow(kWindow) {
     ConnectHandler(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     setupTabOrder();
     onSurfacePainted([this] { RunHandler([this] { FormPaint(); }); });
-    spokenTotals_ = std::make_unique<SpokenTotals>(*this);
-    // Owned by the window, as its cells are.
-    new CellNames(*this);
-    new GridNavigation(*this);
+    spokenTotals_ = std::make_unique<SpokenTotals>(grid_, this);
+    cellNames_ = std::make_unique<CellNames>(grid_);
+    gridNavigation_ = std::make_unique<GridNavigation>(grid_);
 
     // The window opens with the focus in the first cell, its "0" selected for typing over.
     TextField* first = cellField(1, 1);
@@ -116,7 +116,7 @@ TForm1::~TForm1() = default;
 void TForm1::createCaptions() {
     addLabel(kHeading);
     for (int row = 1; row <= kTeamCount; ++row)
-        rowCaptions_[row - 1] = addLabel(RowCaptionDesign(row));
+        grid_.setCaption(row, addLabel(RowCaptionDesign(row)));
     for (int stage = 1; stage <= kStageCount; ++stage)
         addLabel(StageHeaderDesign(stage));
     addLabel(kTotalsHeader);
@@ -126,13 +126,14 @@ void TForm1::createFields() {
     for (int row = 1; row <= kTeamCount; ++row) {
         for (int stage = 1; stage <= kStageCount; ++stage) {
             TextField* cell = addField(CellDesign(row, stage));
-            cells_[row - 1][stage - 1] = cell;
+            grid_.setCell(row, stage, cell);
             // Connected after the "0" is in place: filling the sheet recalculates nothing.
             ConnectHandler(cell, &TextField::textChanged, this, &TForm1::ScoreCellChange);
         }
         // Totals are ordinary fields the operator may type into; that triggers nothing.
-        totals_[row - 1] = addField(TotalDesign(row));
-        totals_[row - 1]->setAccessibleName(QStringLiteral("Итог команды %1").arg(row));
+        TextField* total = addField(TotalDesign(row));
+        grid_.setTotal(row, total);
+        total->setAccessibleName(QStringLiteral("Итог команды %1").arg(row));
     }
 }
 

@@ -6,14 +6,16 @@
 #include "core/ScoreSheet.h"
 #include "core/Standings.h"
 #include "ui/controls/FormWindow.h"
+#include "ui/scoresheet/SheetGrid.h"
 
-#include <array>
 #include <memory>
 
 class QPushButton;
 
 namespace zorvil::ui {
 
+class CellNames;
+class GridNavigation;
 class SpokenTotals;
 
 // The score sheet: ten teams by ten stages of score cells, a total per team, the row captions
@@ -30,9 +32,9 @@ public:
     void SetTotalText(int row, TextView text) override;
     Text RowCaption(int row) const override;
 
-    TextField* cellField(int row, int stage) const { return cells_.at(row - 1).at(stage - 1); }
-    TextField* totalField(int row) const { return totals_.at(row - 1); }
-    CaptionLabel* rowCaptionLabel(int row) const { return rowCaptions_.at(row - 1); }
+    TextField* cellField(int row, int stage) const { return grid_.cell(row, stage); }
+    TextField* totalField(int row) const { return grid_.total(row); }
+    CaptionLabel* rowCaptionLabel(int row) const { return grid_.caption(row); }
     QPushButton* resultsButton() const { return Button1; }
 
     // The change handler of every score cell: the totals follow the cells.
@@ -47,12 +49,12 @@ private:
     void createFields();
     void setupTabOrder();
 
-    std::array<std::array<TextField*, kStageCount>, kTeamCount> cells_{};
-    std::array<TextField*, kTeamCount> totals_{};
-    std::array<CaptionLabel*, kTeamCount> rowCaptions_{};
+    SheetGrid grid_;
     QPushButton* Button1 = nullptr;
-    // Gone before the cells it follows.
+    // The helpers that follow the grid, owned here and gone before the controls they follow.
     std::unique_ptr<SpokenTotals> spokenTotals_;
+    std::unique_ptr<CellNames> cellNames_;
+    std::unique_ptr<GridNavigation> gridNavigation_;
 };
 
 extern TForm1* Form1;

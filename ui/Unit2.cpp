@@ -5,7 +5,7 @@
 
 #include "core/IntegerText.h"
 #include "ui/QText.h"
-#include "ui/controls/Activation.h"
+#include "platform/Activation.h"
 #include "ui/controls/CaptionLabel.h"
 #include "ui/controls/SpokenNotice.h"
 

@@ -5,7 +5,7 @@
 #include "app/ApplicationTitle.h"
 #include "app/ErrorBox.h"
 #include "tests/support/BoxAnswerer.h"
-#include "ui/controls/EventHandlers.h"
+#include "ui/EventHandlers.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "tests/support/StartedProgram.h"
 
 #include "app/ErrorBox.h"
-#include "ui/controls/EventHandlers.h"
+#include "ui/EventHandlers.h"
 
 namespace zorvil::testing {
 

@@ -12,16 +12,18 @@
 # active, and the taskbar entry's Close ending the program. What Windows itself says of the
 # windows comes from window-report.exe, run beside the program; what the X desktop sees, from the
 # X server.
-#   check-program.sh BUILD_DIR SCRATCH_DIR WINDOW_REPORT_EXE
+#   check-program.sh BUILD_DIR SCRATCH_DIR WINDOW_REPORT_EXE UIA_REPORT_EXE ICON_SVG
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/wine-env.sh"
 source "$here/../support/require-tools.sh"
-require_tools xdotool xclip xprop xwininfo import convert
+require_tools xdotool xclip xprop xwininfo import convert rsvg-convert python3
 
 build="$1"
 scratch="$2"
 window_report="$3"
+uia_report="$4"
+icon_svg="$5"
 rm -rf "$scratch"
 mkdir -p "$scratch/prefix"
 # As it is installed: Zorvil.exe finds its DLLs and plugins beside it, and nothing else.
@@ -47,15 +49,6 @@ passed_failures=0
 passed() {
     [ "$failures" -eq "$passed_failures" ] && echo "PASS: $*"
     passed_failures=$failures
-}
-
-# Waits up to ten seconds for a command to succeed.
-eventually() {
-    for _ in $(seq 50); do
-        "$@" && return 0
-        sleep 0.2
-    done
-    return 1
 }
 
 # Prints the X window with the given title, once it is on screen; the largest where there are
@@ -151,6 +144,20 @@ main=$(window_named "Зорвиль") || fail "no score sheet window; the progra
 window_named "Команды" >/dev/null || fail "no teams window"
 echo "PASS: the program starts with no platform named"
 
+# The title bars and the taskbar entry show the program's icon, as Wine hands it to the X desktop:
+# its 16- and 32-pixel images are the SVG's, rendered at those sizes.
+for title in Зорвиль Команды Zorvil; do
+    xprop -id "$(window_named "$title")" -notype 32c _NET_WM_ICON >"$scratch/icon.txt" 2>&1
+    for size in 16 32; do
+        difference=$(python3 "$here/icon_difference.py" "$scratch/icon.txt" "$size" "$icon_svg")
+        [ "$difference" = none ] || awk -v d="$difference" 'BEGIN { exit !(d <= 2) }' ||
+            check_failed "the window '$title' has a ${size}-pixel icon $difference away from the program's"
+        [ "$difference" != none ] ||
+            check_failed "the window '$title' has no ${size}-pixel icon"
+    done
+done
+passed "the windows and the taskbar entry show the program's icon"
+
 # The cells' texts legible: the 0 inside a cell (row 1, stage 2) is drawn smoothed, in more
 # shades than ink and paper. Windows draws small text in an Arial-like face in hard pixels where
 # it does not smooth text itself, as under Wine, and the 0 is then a notched lozenge.
@@ -160,12 +167,18 @@ shades=$(import -window "$main" -crop "14x13+$(($(cell_x 2) - 17))+$(($(cell_y 1
 [ "$shades" -gt 2 ] || fail "a cell's 0 is drawn in $shades shades, unsmoothed"
 echo "PASS: a cell's 0 is drawn smoothed ($shades shades)"
 
+# Types a score over the first cell of the given row and prints the row's total, once it is that
+# score (or after ten seconds).
+total_after_typing() {
+    xdotool windowactivate --sync "$main"
+    xdotool mousemove --window "$main" "$(cell_x 1)" "$(cell_y "$1")" click 1
+    xdotool key ctrl+a
+    xdotool type --delay 50 "$2"
+    field_text "$main" "$(cell_x 11)" "$(cell_y "$1")" "$2"
+}
+
 # A score typed over the first cell's 0 reaches the row's total at once.
-xdotool windowactivate --sync "$main"
-xdotool mousemove --window "$main" "$(cell_x 1)" "$(cell_y 1)" click 1
-xdotool key ctrl+a
-xdotool type --delay 50 "17"
-total=$(field_text "$main" "$(cell_x 11)" "$(cell_y 1)" 17)
+total=$(total_after_typing 1 17)
 [ "$total" = 17 ] || fail "row 1's total is '$total' after typing 17 into its first cell"
 echo "PASS: the total follows the typed score"
 
@@ -241,17 +254,37 @@ xdotool mousemove --window "$main" 456 448 click 1
 window_named "Результатиги" >/dev/null || fail "no results window after the results button"
 echo "PASS: the results window opens"
 
+# A screen reader's questions through UI Automation, asked from another process as one asks
+# them (uia-report.exe): the score sheet's element names it, and however far Wine's answers go,
+# the program goes on answering and taking input: a score typed afterwards reaches its total.
+uia=$("$WINE" "$uia_report" "$(window_line Зорвиль | cut -f1)" 2>&1 | tr -d '\r') || true
+printf '%s\n' "$uia" | sed 's/^/  UI Automation: /'
+[ "$(printf '%s\n' "$uia" | awk -F'\t' '$1 == "name" { print $2 }')" = Зорвиль ] ||
+    check_failed "UI Automation does not name the score sheet: $uia"
+printf '%s\n' "$uia" | grep -qx 'answers.yes' ||
+    check_failed "after UI Automation's questions the program does not answer: $uia"
+total=$(total_after_typing 3 5)
+[ "$total" = 5 ] ||
+    check_failed "after UI Automation's questions, row 3's total is '$total' after typing 5"
+unanswered=$(printf '%s\n' "$uia" | awk -F'\t' '$1 == "timeout" { print "; Wine left " $2 " unanswered" }')
+passed "UI Automation names the score sheet ($(printf '%s\n' "$uia" | grep -c '^child') elements below it$unanswered), and the program goes on"
+
 # One taskbar entry, labelled with the program's title, as Wine shows the windows to X11 (the
 # windows the window manager manages, but those kept off the taskbar) and by Windows' own rule.
-entries=()
-entry_windows=()
-while read -r window; do
-    name=$(xdotool getwindowname "$window" 2>/dev/null) || continue
-    if ! xprop -id "$window" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_SKIP_TASKBAR; then
-        entries+=("$name")
-        entry_windows+=("$window")
-    fi
-done < <(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*')
+# The taskbar entries: their labels in entries, their X windows in entry_windows.
+find_taskbar_entries() {
+    local window name
+    entries=()
+    entry_windows=()
+    while read -r window; do
+        name=$(xdotool getwindowname "$window" 2>/dev/null) || continue
+        if ! xprop -id "$window" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_SKIP_TASKBAR; then
+            entries+=("$name")
+            entry_windows+=("$window")
+        fi
+    done < <(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*')
+}
+find_taskbar_entries
 if [ ${#entries[@]} -eq 1 ] && [ "${entries[0]}" = Zorvil ]; then
     echo "PASS: one taskbar entry as Wine shows it to X11, labelled Zorvil"
 else
@@ -265,12 +298,15 @@ else
     check_failed "taskbar entries by Windows' rule: $windows_entries"
 fi
 
-# Each window's outer rectangle, as Windows reports it, where its design puts it.
+# Each open window's outer rectangle, as Windows reports it, where its design puts it. The open
+# windows are all three from the results command on.
+open_windows=(Зорвиль Команды Результатиги)
 designs=("Зорвиль 219,199,842,527" "Команды 251,109,330,367" "Результатиги 454,1,425,480")
 misplaced() {
     local design title outer
     for design in "${designs[@]}"; do
         title=${design% *}
+        [[ " ${open_windows[*]} " == *" $title "* ]] || continue
         outer=$(window_line "$title" | cut -f6)
         [ "$outer" = "${design#* }" ] || echo "'$title' at $outer, not ${design#* }"
     done
@@ -283,11 +319,17 @@ passed "each window's outer rectangle is the designed one"
 # minimize box sends or by the window manager; the one taskbar entry brings them back where they
 # were, the score sheet active.
 all_off_screen() {
-    ! on_screen Зорвиль && ! on_screen Команды && ! on_screen Результатиги
+    local title
+    for title in "${open_windows[@]}"; do
+        ! on_screen "$title" || return 1
+    done
 }
 all_back_and_main_active() {
-    on_screen Зорвиль && on_screen Команды && on_screen Результатиги &&
-        xprop -root _NET_ACTIVE_WINDOW | grep -q "$(printf "0x%x" "$(window_named Зорвиль)")\$" &&
+    local title
+    for title in "${open_windows[@]}"; do
+        on_screen "$title" || return 1
+    done
+    xprop -root _NET_ACTIVE_WINDOW | grep -q "$(printf "0x%x" "$(window_named Зорвиль)")\$" &&
         has_state "$(window_line Зорвиль)" foreground
 }
 # After a failed check: the score sheet brought back through its own X window, for the checks
@@ -351,5 +393,79 @@ else
         check_failed "closed through its taskbar entry, the program goes on: $(windows_report)"
     fi
 fi
+
+# Started with a request to show it maximized or minimized, as start /max and /min start it, and
+# a shortcut set to "Run: Minimized" (which asks for minimized without activating): the score
+# sheet opens maximized, its restore box bringing it to its designed rectangle; or the whole
+# program starts minimized, which the taskbar entry brings back as designed, the score sheet
+# active. Each run is closed through its taskbar entry.
+program_started() {
+    [ -n "$(window_line Зорвиль)" ] && [ -n "$(window_line Команды)" ]
+}
+main_maximized() {
+    local line width
+    line=$(window_line Зорвиль)
+    has_state "$line" maximized && has_state "$line" visible || return 1
+    # As the operator sees it: the score sheet covers the screen's width.
+    width=$(xwininfo -id "$(window_named Зорвиль)" | awk '/Width:/ { print $2 }')
+    [ "$width" -ge $(($(xwininfo -root | awk '/Width:/ { print $2 }') * 9 / 10)) ]
+}
+restored_as_designed() {
+    [ -z "$(misplaced)" ]
+}
+program_minimized() {
+    has_state "$(windows_report | awk -F'\t' '$3 == "Zorvil" && $4 == "-"')" minimized &&
+        all_off_screen
+}
+# Started through Wine's start or window-report.exe, the program runs in no process of this
+# script's: whether it has ended is asked of Windows.
+program_gone() {
+    [ -z "$(windows_report)" ] &&
+        [ "$("$WINE" "$window_report" running Zorvil.exe 2>/dev/null | tr -d '\r')" = 0 ]
+}
+close_program() {
+    local window
+    window=$(windows_report | awk -F'\t' '$3 == "Zorvil" && $4 == "-" { print $1; exit }')
+    [ -n "$window" ] && "$WINE" "$window_report" close "$window"
+    eventually program_gone || fail "the program started $1 does not end when closed"
+}
+program_path=$(windows_path "$scratch/Zorvil/Zorvil.exe")
+open_windows=(Зорвиль Команды)
+for request in "start /max" "start /min" "shortcut minimized"; do
+    case "$request" in
+    "start /max") "$WINE" start /max "$program_path" ;;
+    "start /min") "$WINE" start /min "$program_path" ;;
+    "shortcut minimized") "$WINE" "$window_report" start 7 "$program_path" ;;
+    esac
+    eventually program_started || fail "started by $request, the program shows no windows"
+    if [ "$request" = "start /max" ]; then
+        if eventually main_maximized; then
+            window_line Команды | grep -q maximized &&
+                check_failed "started by $request, the teams window is maximized too"
+            "$WINE" "$window_report" restore "$(window_line Зорвиль | cut -f1)"
+            eventually restored_as_designed ||
+                check_failed "restored after $request, the windows are not as designed: $(misplaced)"
+        else
+            check_failed "started by $request, the score sheet is not maximized: $(windows_report)"
+        fi
+    else
+        if eventually program_minimized; then
+            find_taskbar_entries
+            if [ ${#entry_windows[@]} -eq 1 ]; then
+                xdotool windowactivate "${entry_windows[0]}"
+                eventually all_back_and_main_active ||
+                    check_failed "started by $request, the taskbar entry does not bring the windows back with the score sheet active: $(windows_report)"
+                [ -z "$(misplaced)" ] ||
+                    check_failed "started by $request and brought back, the windows are not as designed: $(misplaced)"
+            else
+                check_failed "started by $request: taskbar entries ${entries[*]}"
+            fi
+        else
+            check_failed "started by $request, the program is not minimized: $(windows_report)"
+        fi
+    fi
+    close_program "by $request"
+    passed "started by $request, the program shows itself as asked"
+done
 
 [ "$failures" -eq 0 ] || fail "$failures checks failed"

@@ -12,17 +12,27 @@
 //       title    its caption
 //       owner    the caption of the window that owns it, or "-" where none does
 //       state    what of these holds, separated by commas, or "-": visible, minimized,
-//                disabled, tool (a tool window), taskbar (the taskbar shows it: visible, and
-//                either unowned and no tool window or marked for the taskbar), foreground
+//                maximized, disabled, tool (a tool window), taskbar (the taskbar shows it: visible,
+//                and either unowned and no tool window or marked for the taskbar), foreground
 //       outer    its rectangle as Windows reports it (GetWindowRect): left,top,width,height
 //   window-report.exe texts WINDOW
 //     The window's controls, one line each in their order: the control's class and its text,
 //     separated by a tab.
 //   window-report.exe minimize WINDOW
+//   window-report.exe restore WINDOW
 //   window-report.exe close WINDOW
-//     Sends the window the command that its minimize box, or its close box, sends when clicked
-//     (WM_SYSCOMMAND, SC_MINIMIZE or SC_CLOSE); the taskbar sends the same to its entries.
+//     Sends the window the command that its minimize box, its restore box, or its close box
+//     sends when clicked (WM_SYSCOMMAND, SC_MINIMIZE, SC_RESTORE or SC_CLOSE); the taskbar sends
+//     the same to its entries.
+//   window-report.exe running PROGRAM.exe
+//     The number of processes that run PROGRAM.exe.
+//   window-report.exe start SHOW PROGRAM.exe
+//     Starts the program as a shortcut does with its "Run" setting: the startup information asks
+//     its first window to be shown with the show command SHOW (a number: 3 maximized, 7
+//     minimized without activating, ...). Does not wait for it.
 // Texts are written in UTF-8.
+
+#include "tests/windows/Utf8.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -30,18 +40,10 @@
 #include <cwchar>
 #include <string>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <tlhelp32.h>
 
 namespace {
-
-std::string Utf8(const wchar_t* text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 1)
-        return {};
-    std::string result(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, result.data(), size, nullptr, nullptr);
-    result.resize(static_cast<std::size_t>(size - 1));
-    return result;
-}
 
 std::string Title(HWND window) {
     wchar_t title[512] = {};
@@ -87,6 +89,7 @@ void Report(HWND window) {
     };
     add(visible, "visible");
     add(IsIconic(window), "minimized");
+    add(IsZoomed(window), "maximized");
     add(!IsWindowEnabled(window), "disabled");
     add(tool, "tool");
     add(taskbar, "taskbar");
@@ -143,6 +146,41 @@ int Command(const wchar_t* handle, WPARAM command) {
     return window && PostMessageW(window, WM_SYSCOMMAND, command, 0) ? 0 : 1;
 }
 
+int Running(const wchar_t* program) {
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return 1;
+    int running = 0;
+    PROCESSENTRY32W process{};
+    process.dwSize = sizeof process;
+    for (BOOL more = Process32FirstW(snapshot, &process); more;
+         more = Process32NextW(snapshot, &process)) {
+        if (_wcsicmp(ProgramOf(process.th32ProcessID).c_str(), program) == 0)
+            ++running;
+    }
+    CloseHandle(snapshot);
+    std::printf("%d\n", running);
+    std::fflush(stdout);
+    return 0;
+}
+
+int Start(const wchar_t* show, const wchar_t* program) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = static_cast<WORD>(std::wcstoul(show, nullptr, 10));
+    PROCESS_INFORMATION process{};
+    std::wstring commandLine = L"\"" + std::wstring(program) + L"\"";
+    if (!CreateProcessW(program, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process)) {
+        std::fprintf(stderr, "cannot start %ls: %lu\n", program, GetLastError());
+        return 1;
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -152,9 +190,17 @@ int wmain(int argc, wchar_t** argv) {
         return Texts(argv[2]);
     if (argc == 3 && std::wcscmp(argv[1], L"minimize") == 0)
         return Command(argv[2], SC_MINIMIZE);
+    if (argc == 3 && std::wcscmp(argv[1], L"restore") == 0)
+        return Command(argv[2], SC_RESTORE);
     if (argc == 3 && std::wcscmp(argv[1], L"close") == 0)
         return Command(argv[2], SC_CLOSE);
-    std::fprintf(stderr, "usage: window-report.exe list PROGRAM.exe | texts WINDOW | minimize "
-                         "WINDOW | close WINDOW\n");
+    if (argc == 3 && std::wcscmp(argv[1], L"running") == 0)
+        return Running(argv[2]);
+    if (argc == 4 && std::wcscmp(argv[1], L"start") == 0)
+        return Start(argv[2], argv[3]);
+    std::fprintf(stderr,
+                 "usage: window-report.exe list PROGRAM.exe | texts WINDOW | minimize "
+                 "WINDOW | restore WINDOW | close WINDOW | running PROGRAM.exe | start SHOW "
+                 "PROGRAM.exe\n");
     return 2;
 }

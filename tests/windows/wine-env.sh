@@ -37,6 +37,16 @@ stop_wine_server() {
     "$WINESERVER" --wait 2>/dev/null || true
 }
 
+# Waits up to ten seconds for a command to succeed: for what a Windows program does in its own
+# time.
+eventually() {
+    for _ in $(seq 50); do
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
 # The Windows path of a Unix path, on the drive Wine maps the Unix root to (Z:).
 windows_path() {
     printf 'Z:%s' "${1//\//\\}"

@@ -8,6 +8,7 @@
 #include "tests/support/x11/XServer.h"
 
 #include <QObject>
+#include <QPoint>
 #include <memory>
 
 class QWidget;
@@ -41,6 +42,12 @@ protected:
     // something did not happen.
     void settle();
     void pressResults();
+    // As the operator does on the taskbar: where the window manager draws one of its own (icewm),
+    // a click on the program's one entry; elsewhere the request that a desktop's taskbar sends.
+    bool activateFromTaskbar(QWidget* mainWindow);
+    // Drags the window by its title bar with the mouse, and waits until its frame stands that far
+    // away.
+    bool dragWithMouse(QWidget* window, QPoint offset);
 
     XServer x_;
     std::unique_ptr<BoxAnswerer> answerer_;

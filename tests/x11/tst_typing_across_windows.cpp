@@ -33,41 +33,7 @@ private Q_SLOTS:
     void namesReachCaptionsWhenMainWindowIsUncovered_data();
     void namesReachCaptionsWhenMainWindowIsUncovered();
     void captionsKeepNamesAfterTeamsWindowIsClosed();
-
-private:
-    bool activateFromTaskbar(QWidget* mainWindow);
-    bool dragWithMouse(QWidget* window, QPoint offset);
 };
-
-// As the operator does on the taskbar: where the window manager draws one of its own (icewm), a
-// click on the program's one entry; elsewhere the request that a desktop's taskbar sends.
-bool TestTypingAcrossWindows::activateFromTaskbar(QWidget* mainWindow) {
-    const QList<QRect> entries = x_.ownTaskbarEntries();
-    if (entries.isEmpty()) {
-        x_.requestActivate(XId(mainWindow));
-        return true;
-    }
-    return entries.size() == 1 && ClickAt(entries.first().center());
-}
-
-// Drags the window with the mouse by the middle of its title bar, or where the window manager
-// draws none (kwin without a decoration theme), with the Super key held down, as kwin's users do,
-// by its top left corner, which the designs leave free of controls; and waits until its frame
-// stands that far away.
-bool TestTypingAcrossWindows::dragWithMouse(QWidget* window, QPoint offset) {
-    const QRect frame = x_.frameGeometry(XId(window));
-    const QRect client = x_.placeOnScreen(XId(window));
-    if (frame.isEmpty())
-        return false;
-    const bool titled = client.top() > frame.top();
-    const QPoint grip =
-        titled ? QPoint(frame.left() + frame.width() / 3, (frame.top() + client.top()) / 2)
-               : client.topLeft() + QPoint(4, 4);
-    return DragFromTo(grip, grip + offset, titled ? QString() : QStringLiteral("super")) &&
-           QTest::qWaitFor(
-               [&] { return x_.frameGeometry(XId(window)).topLeft() == frame.topLeft() + offset; },
-               kWindowManagerTimeout);
-}
 
 void TestTypingAcrossWindows::invalidCellShowsErrorBoxAndTypingGoesOn_data() {
     QTest::addColumn<QString>("typed"); // over the selected "0"; empty: Backspace

@@ -15,6 +15,7 @@
 #include "ui/controls/TextField.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QTest>
 #include <algorithm>
 
@@ -154,6 +155,14 @@ void TestWindows::minimizingMainWindowTakesOpenSideWindows() {
     ui::TForm1* form1 = ui::Form1;
     ui::TForm2* form2 = ui::Form2;
     ui::TForm3* form3 = ui::Form3;
+    // Moved off their designed places first, so that where they stand is the operator's choice.
+    for (const auto& [window, offset] :
+         {std::pair<QWidget*, QPoint>(form3, QPoint(40, 30)), {form1, QPoint(-60, 40)}}) {
+        const QPoint target = x_.frameGeometry(XId(window)).topLeft() + offset;
+        x_.requestMove(XId(window), target);
+        QTRY_COMPARE_WITH_TIMEOUT(x_.frameGeometry(XId(window)).topLeft(), target,
+                                  kWindowManagerTimeout);
+    }
     if (resultsOpen) {
         pressResults();
         ZORVIL_TRY_VERIFY_IN_FRONT(form2);
@@ -162,6 +171,10 @@ void TestWindows::minimizingMainWindowTakesOpenSideWindows() {
     QList<QWidget*> open = {form3};
     if (resultsOpen)
         open.append(form2);
+    // Where the operator sees each window, frame and all, as the X server has it.
+    QHash<QWidget*, QRect> stoodAt;
+    for (QWidget* window : open + QList<QWidget*>{form1})
+        stoodAt.insert(window, x_.frameGeometry(XId(window)));
 
     // Minimized, as Qt and the window manager see it; or, where the window manager will not
     // minimize a window that has no taskbar entry (mutter), or brings it back (icewm may give it
@@ -183,7 +196,7 @@ void TestWindows::minimizingMainWindowTakesOpenSideWindows() {
     }
 
     // Restored from the taskbar.
-    x_.requestActivate(XId(form1));
+    QVERIFY(activateFromTaskbar(form1));
     QTRY_VERIFY_WITH_TIMEOUT(!form1->isMinimized(), kWindowManagerTimeout);
     for (QWidget* window : open) {
         QTRY_VERIFY2_WITH_TIMEOUT(window->isVisible() && !window->isMinimized(),
@@ -198,6 +211,11 @@ void TestWindows::minimizingMainWindowTakesOpenSideWindows() {
         QVERIFY(QTest::qWaitForWindowExposed(window, kWindowManagerTimeout));
     }
     QVERIFY(!x_.hasNetWmState(XId(form1), "_NET_WM_STATE_HIDDEN"));
+    // Each window back where it stood, not where the program first placed it.
+    for (auto stood = stoodAt.cbegin(); stood != stoodAt.cend(); ++stood) {
+        QTRY_COMPARE_WITH_TIMEOUT(x_.frameGeometry(XId(stood.key())), stood.value(),
+                                  kWindowManagerTimeout);
+    }
     settle();
     QCOMPARE(form2->isVisible(), resultsOpen);
     // The main window comes back as it went, active and in front of the windows it took along,

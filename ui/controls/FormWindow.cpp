@@ -3,8 +3,8 @@
 
 #include "ui/controls/FormWindow.h"
 
-#include "ui/controls/AccessibleRole.h"
-#include "ui/controls/Activation.h"
+#include "ui/accessible/AccessibleRole.h"
+#include "platform/Activation.h"
 #include "ui/controls/CaptionLabel.h"
 #include "ui/controls/ControlNames.h"
 #include "ui/controls/DesignColors.h"
@@ -13,7 +13,7 @@
 #include "ui/controls/RepaintOnUncover.h"
 #include "ui/controls/ScrollWhenSmaller.h"
 #include "ui/controls/TextField.h"
-#include "ui/controls/WindowSystemBackEnd.h"
+#include "platform/WindowSystemBackEnd.h"
 
 #include <QPaintEvent>
 #include <QWindow>
@@ -143,16 +143,21 @@ bool FormWindow::event(QEvent* event) {
 void FormWindow::setVisible(bool visible) {
     // Hidden (closed) by the program: where it stood is asked while the window manager still has
     // it framed.
-    if (!visible && isVisible())
+    const bool hiding = !visible && isVisible();
+    if (hiding)
         frameFitting_->beforeHide();
     QWidget::setVisible(visible);
+    if (hiding)
+        TheWindowSystem().windowHidden(this);
 }
 
 void FormWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Before the window is mapped, in this order: the outer size it opens at, the scroll bars
-    // that size calls for, and what the window manager reads as it maps the window.
-    frameFitting_->beforeShow();
+    // that size calls for, and what the window manager reads as it maps the window. A window the
+    // window system shows again by itself (restored from minimized) is already where it stood.
+    if (!event->spontaneous())
+        frameFitting_->beforeShow();
     scrolling_->onShow();
     if (!design_.showsInTaskbar)
         TheWindowSystem().keepOutOfTaskbar(this);

@@ -3,7 +3,7 @@
 
 #include "ui/controls/FrameFitting.h"
 
-#include "ui/controls/WindowSystemBackEnd.h"
+#include "platform/WindowSystemBackEnd.h"
 
 #include <QWidget>
 

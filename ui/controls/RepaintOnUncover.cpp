@@ -3,7 +3,7 @@
 
 #include "ui/controls/RepaintOnUncover.h"
 
-#include "ui/controls/WindowSystemBackEnd.h"
+#include "platform/WindowSystemBackEnd.h"
 
 #include <QWidget>
 #include <QWindow>

@@ -3,7 +3,7 @@
 
 #include "ui/controls/SpokenNotice.h"
 
-#include "ui/controls/AccessibleRole.h"
+#include "ui/accessible/AccessibleRole.h"
 
 namespace zorvil::ui {
 

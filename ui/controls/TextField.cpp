@@ -3,7 +3,8 @@
 
 #include "ui/controls/TextField.h"
 
-#include "ui/controls/AccessibleRole.h"
+#include "ui/accessible/AccessibleRole.h"
+#include "ui/accessible/FieldAccessible.h"
 #include "ui/controls/DesignFont.h"
 
 #include <QEvent>

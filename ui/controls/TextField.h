@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/controls/FieldAccessible.h"
+#include "ui/accessible/AccessibleFieldState.h"
 
 #include <QLineEdit>
 

@@ -224,6 +224,15 @@ void XServer::requestIconify(xcb_window_t window) {
     sendToRoot(window, atom("WM_CHANGE_STATE"), kIconicState);
 }
 
+void XServer::requestMove(xcb_window_t window, QPoint frameTopLeft) {
+    // The frame's outer corner is the reference point of the north-west gravity.
+    constexpr std::uint32_t kNorthWestGravity = 1;
+    constexpr std::uint32_t kXAndY = (1u << 8) | (1u << 9);
+    sendToRoot(
+        window, atom("_NET_MOVERESIZE_WINDOW"), kNorthWestGravity | kXAndY | (kSourcePager << 12),
+        static_cast<std::uint32_t>(frameTopLeft.x()), static_cast<std::uint32_t>(frameTopLeft.y()));
+}
+
 void XServer::requestActivate(xcb_window_t window) {
     sendToRoot(window, atom("_NET_ACTIVE_WINDOW"), kSourcePager, XCB_CURRENT_TIME);
 }

@@ -6,6 +6,7 @@
 #include "tools/x11/XConnection.h"
 
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <cstdint>
@@ -59,6 +60,8 @@ public:
     void requestClose(xcb_window_t window);
     void requestIconify(xcb_window_t window);
     void requestActivate(xcb_window_t window);
+    // Moves the window so that its frame's top left corner stands there, as a pager does.
+    void requestMove(xcb_window_t window, QPoint frameTopLeft);
 
 private:
     QList<xcb_window_t> children(xcb_window_t parent);

@@ -1,0 +1,165 @@
+// SPDX-FileCopyrightText: 2026 The Zorvil developers
+// SPDX-License-Identifier: MIT
+
+// What the windows do with the window system's answers, on a fake window system: the frame fitted
+// to the designed outer rectangle, the side windows minimized and brought back with the main
+// window, and the error box shown as the window system's own where it has one.
+#include "app/ErrorBox.h"
+#include "app/MinimizeTogether.h"
+#include "platform/Activation.h"
+#include "tests/support/BoxAnswerer.h"
+#include "tests/support/FakeWindowSystem.h"
+#include "ui/EventHandlers.h"
+#include "ui/controls/FormWindow.h"
+
+#include <QApplication>
+#include <QTest>
+#include <optional>
+
+using namespace zorvil;
+using testing::FakeWindowSystem;
+
+Q_DECLARE_METATYPE(std::optional<QMargins>)
+
+namespace {
+
+const ui::WindowDesign kDesign{QStringLiteral("Окно"), QPoint(120, 80), QSize(400, 300)};
+const QRect kDesigned(kDesign.position, kDesign.outerSize);
+const QMargins kFrame(4, 24, 4, 4);
+
+} // namespace
+
+class PlatformPathsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QApplication::setApplicationName(QStringLiteral("Zorvil")); }
+
+    void theFrameIsFittedToTheDesignedOuterRectangle_data() {
+        QTest::addColumn<std::optional<QMargins>>("expected");
+        QTest::addColumn<QMargins>("actual");
+        QTest::addColumn<QSize>("mappedSize");
+        // Told before mapping: the window opens at the size it keeps.
+        QTest::newRow("frame told before mapping")
+            << std::optional(kFrame) << kFrame << kDesign.outerSize.shrunkBy(kFrame);
+        // Not told: the whole size goes to the client area until the frame is known.
+        QTest::newRow("frame known once framed")
+            << std::optional<QMargins>() << kFrame << kDesign.outerSize;
+        QTest::newRow("frame other than told") << std::optional(QMargins(1, 1, 1, 1)) << kFrame
+                                               << kDesign.outerSize.shrunkBy(QMargins(1, 1, 1, 1));
+    }
+    void theFrameIsFittedToTheDesignedOuterRectangle() {
+        QFETCH(std::optional<QMargins>, expected);
+        QFETCH(QMargins, actual);
+        QFETCH(QSize, mappedSize);
+        FakeWindowSystem windowSystem;
+        windowSystem.expectedFrameAnswer = expected;
+        windowSystem.actualFrame = actual;
+
+        ui::FormWindow window(kDesign);
+        window.show();
+        QCOMPARE(window.size(), mappedSize); // as the window is mapped, before it is framed
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(windowSystem.outerRect(&window), kDesigned);
+    }
+
+    void aWindowShownAgainOpensWhereItsFrameStood() {
+        FakeWindowSystem windowSystem;
+        windowSystem.expectedFrameAnswer = kFrame;
+        windowSystem.actualFrame = kFrame;
+        ui::FormWindow window(kDesign);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QPoint movedTo(300, 200); // by the operator, frame and all
+        windowSystem.placeFrame(&window, movedTo, kFrame);
+        QTRY_COMPARE(windowSystem.outerRect(&window).topLeft(), movedTo);
+        window.hide();
+        // A window manager that maps a window again by its client area: a frame's height off.
+        window.move(window.pos() - QPoint(0, kFrame.top()));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(windowSystem.outerRect(&window), QRect(movedTo, kDesign.outerSize));
+    }
+
+    void sideWindowsGoAndComeBackWithTheMainWindow_data() {
+        QTest::addColumn<bool>("oneRefused");
+        QTest::newRow("the window manager minimizes them") << false;
+        QTest::newRow("it will not minimize one") << true;
+    }
+    void sideWindowsGoAndComeBackWithTheMainWindow() {
+        QFETCH(bool, oneRefused);
+        FakeWindowSystem windowSystem;
+        QWidget main;
+        QWidget lower;
+        QWidget upper;
+        QWidget closed;
+        for (QWidget* window : {&main, &lower, &upper}) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        }
+        // Stacked otherwise than they were listed or shown.
+        windowSystem.stacking = {&lower, &upper, &main};
+        if (oneRefused)
+            windowSystem.refusesToMinimize = {&upper};
+        app::MinimizeTogether together(&main, {&upper, &closed, &lower});
+
+        main.setWindowState(Qt::WindowMinimized);
+        QVERIFY(lower.isMinimized());
+        QVERIFY(!closed.isVisible());
+        if (oneRefused) // off the screen all the same, once the window manager has had its time
+            QTRY_VERIFY(!upper.isVisible());
+        else
+            QVERIFY(upper.isMinimized());
+
+        main.setWindowState(Qt::WindowNoState);
+        // Bottom first, without the keyboard, and the main window active in front of them.
+        const QList<QPointer<QWidget>> order = {&lower, &upper};
+        QCOMPARE(windowSystem.shownWithoutActivating, order);
+        QVERIFY(!windowSystem.activated.isEmpty());
+        QCOMPARE(windowSystem.activated.last(), &main);
+        for (QWidget* window : {&lower, &upper})
+            QVERIFY(window->isVisible() && !window->isMinimized());
+        QVERIFY(!closed.isVisible());
+    }
+
+    void theErrorBoxIsTheWindowSystemsOwnWhereItHasOne() {
+        FakeWindowSystem windowSystem;
+        windowSystem.hasOwnErrorBox = true;
+        app::ErrorBox errorBox;
+        testing::BoxAnswerer answerer;
+        QWidget owner;
+        QWidget other;
+        for (QWidget* window : {&other, &owner})
+            window->show();
+        ui::Activate(&owner);
+        windowSystem.activated.clear();
+
+        ui::ReportFailure(QStringLiteral("'x' is not a valid integer value"));
+        QTRY_COMPARE(windowSystem.errorBoxes.size(), 1);
+        const FakeWindowSystem::ShownBox& box = windowSystem.errorBoxes.first();
+        QCOMPARE(box.owner, &owner);
+        QCOMPARE(box.title, QStringLiteral("Zorvil"));
+        QCOMPARE(box.text, QStringLiteral("'x' is not a valid integer value."));
+        // The owner active again after OK.
+        QCOMPARE(windowSystem.activated, QList<QPointer<QWidget>>{&owner});
+        QTest::qWait(50);
+        QVERIFY(answerer.seen().isEmpty()); // no box of Qt's besides
+        QVERIFY(windowSystem.watchedModals.isEmpty());
+    }
+
+    void elseQtsBoxIsWatchedAndTakenOffAtOnce() {
+        FakeWindowSystem windowSystem;
+        app::ErrorBox errorBox;
+        testing::BoxAnswerer answerer;
+        ui::ReportFailure(QStringLiteral("Stop!"));
+        QTRY_COMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen().first().text, QStringLiteral("Stop!"));
+        QCOMPARE(windowSystem.watchedModals, QList<QString>{QStringLiteral("Zorvil")});
+        QTRY_COMPARE(windowSystem.unmappedAtOnce, QList<QString>{QStringLiteral("Zorvil")});
+        QVERIFY(windowSystem.errorBoxes.isEmpty());
+    }
+};
+
+QTEST_MAIN(PlatformPathsTest)
+#include "tst_platform_paths.moc"
