@@ -68,6 +68,8 @@ QString ProgramUnderWindowManager::describeFront() {
     QString focusName = QStringLiteral("none");
     if (focus == XCB_INPUT_FOCUS_POINTER_ROOT) {
         focusName = QStringLiteral("PointerRoot");
+    } else if (focus == x_.root()) {
+        focusName = QStringLiteral("the root");
     } else if (focus != XCB_WINDOW_NONE) {
         focusName = name(focus);
         // A window of no one's naming: what it calls itself and where it stands, by its parent.
