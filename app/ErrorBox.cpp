@@ -3,10 +3,12 @@
 
 #include "app/ErrorBox.h"
 
+#include "app/LongMessage.h"
+#include "app/OperatorInput.h"
 #include "platform/Activation.h"
 #include "platform/EventFilterOrder.h"
-#include "ui/EventHandlers.h"
 #include "platform/WindowSystemBackEnd.h"
+#include "ui/EventHandlers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,25 +22,10 @@ namespace {
 
 constexpr char16_t kPeriod = u'.';
 
-bool IsOperatorInput(QEvent::Type type) {
-    switch (type) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::InputMethod:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void ShowMessageBox(QWidget* owner, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText); // the message repeats what the operator typed
+    KeepMessageOnScreen(box);
     // OK has the focus from the start: a key that reaches the box before the platform has told
     // Qt that the box is active (on Wayland a round trip after the compositor gave it the
     // keyboard) goes to OK, not to the box itself, which would drop Space.

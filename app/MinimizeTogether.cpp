@@ -3,9 +3,10 @@
 
 #include "app/MinimizeTogether.h"
 
-#include "ui/accessible/AccessibleEvents.h"
+#include "app/OperatorInput.h"
 #include "platform/Activation.h"
 #include "platform/WindowSystemBackEnd.h"
+#include "ui/accessible/AccessibleEvents.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -38,6 +39,8 @@ MinimizeTogether::MinimizeTogether(QWidget* mainWindow, QList<QWidget*> otherWin
                 });
     }
 }
+
+MinimizeTogether::~MinimizeTogether() = default;
 
 bool MinimizeTogether::eventFilter(QObject* watched, QEvent* event) {
     if (watched != mainWindow_)
@@ -74,6 +77,7 @@ void MinimizeTogether::takeAlong() {
         takenAlong_.append(window);
         window->setWindowState(window->windowState() | Qt::WindowMinimized);
     }
+    droppedInput_ = std::make_unique<WindowInputDrop>(takenAlong_);
     QTimer::singleShot(kMinimizePatience, this, [this] { hideTheUnminimized(); });
 }
 
@@ -104,6 +108,7 @@ void MinimizeTogether::bringBack() {
         }
     }
     takenAlong_.clear();
+    droppedInput_.reset();
     ui::Activate(mainWindow_);
 }
 

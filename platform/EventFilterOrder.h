@@ -21,6 +21,9 @@ enum class ApplicationFilter {
     ActivationsUnannounced,
     // While an error box is about to open, the operator's input is dropped (ErrorBox).
     ErrorBoxInput,
+    // While the main window is minimized, the windows taken along take no input
+    // (MinimizeTogether's WindowInputDrop).
+    TakenAlongInput,
 };
 
 // The native filters, asked first to last. Each reads the window system's events and lets them

@@ -13,8 +13,10 @@
 namespace zorvil::ui {
 
 X11WindowManagerWatch::X11WindowManagerWatch(const X11Server& server, std::function<void()> gone,
+                                             std::function<void()> back,
                                              std::function<void(xcb_window_t)> focused)
-    : server_(server), gone_(std::move(gone)), focused_(std::move(focused)) {
+    : server_(server), gone_(std::move(gone)), back_(std::move(back)),
+      focused_(std::move(focused)) {
     follow();
     // Qt has the root's property changes reported already.
     InstallNativeFilter(NativeFilter::X11WindowManagerWatch, this);
@@ -25,6 +27,7 @@ X11WindowManagerWatch::~X11WindowManagerWatch() {
 }
 
 void X11WindowManagerWatch::follow() {
+    const bool wasPresent = isPresent();
     checkWindow_ = XCB_WINDOW_NONE;
     xcb_connection_t* connection = server_.connection();
     const xcb_atom_t supportingCheck = server_.atoms().supportingCheck;
@@ -44,7 +47,40 @@ void X11WindowManagerWatch::follow() {
     if (error)
         return;
     checkWindow_ = check;
+    if (!wasPresent)
+        answering_ = false; // a new one: back at work
+    seenAtWork();
+}
+
+bool X11WindowManagerWatch::isAnswering() {
+    if (!isPresent())
+        return false;
+    if (!answering_ && readWorkSigns() != signsWhenUnanswered_)
+        seenAtWork();
+    return answering_;
+}
+
+void X11WindowManagerWatch::noteUnanswered() {
+    if (!answering_)
+        return;
+    answering_ = false;
+    signsWhenUnanswered_ = readWorkSigns();
+}
+
+std::vector<std::vector<xcb_window_t>> X11WindowManagerWatch::readWorkSigns() const {
+    std::vector<std::vector<xcb_window_t>> signs;
+    const X11Server::Atoms& atoms = server_.atoms();
+    for (const xcb_atom_t sign : {atoms.activeWindow, atoms.clientList, atoms.clientListStacking})
+        signs.push_back(x11::Property<xcb_window_t>(server_.connection(), server_.root(), sign,
+                                                    XCB_ATOM_WINDOW));
+    return signs;
+}
+
+void X11WindowManagerWatch::seenAtWork() {
+    if (answering_)
+        return;
     answering_ = true;
+    back_();
 }
 
 bool X11WindowManagerWatch::nativeEventFilter(const QByteArray& eventType, void* message,
@@ -84,7 +120,7 @@ bool X11WindowManagerWatch::nativeEventFilter(const QByteArray& eventType, void*
                 gone_();
         } else if (std::find(std::begin(workSigns), std::end(workSigns), changed->atom) !=
                    std::end(workSigns)) {
-            answering_ = true;
+            seenAtWork();
         }
         break;
     }

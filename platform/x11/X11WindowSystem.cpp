@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <poll.h>
+#include <utility>
 #include <vector>
 
 namespace zorvil::ui {
@@ -68,9 +69,12 @@ private:
             if (!x11_.windowManager_->isPresent() || unmappedLooks_ == kLooksBeforeAskingAgain) {
                 xcb_map_window(connection, id);
             } else if (unmappedLooks_ >= kLooksBeforeMapping) {
+                // Held on to, or only slow: either way the box must reach the operator, who
+                // can do nothing else while it is up. A window manager that goes on is handed
+                // it back.
                 unmappedLooks_ = 0;
                 x11_.windowManager_->noteUnanswered();
-                x11::MapPastWindowManager(connection, id);
+                x11_.mapPast(box_);
             }
             xcb_flush(connection);
             return;
@@ -108,7 +112,7 @@ void X11WindowSystem::learnServer(xcb_window_t window) {
         return;
     server_.learn(window);
     windowManager_ = std::make_unique<X11WindowManagerWatch>(
-        server_, [this] { takeOver(); },
+        server_, [this] { takeOver(); }, [this] { handBack(); },
         [this](xcb_window_t focused) {
             if (activated_ && activated_->internalWinId() == focused)
                 activationAnswered_ = true;
@@ -238,8 +242,12 @@ void X11WindowSystem::activate(QWidget* window) {
     }
     if (!windowManager_->isAnswering()) {
         // No window manager to ask, or one that holds on to every request: Qt's request would go
-        // unanswered, though it keeps Qt's own notion of the active window.
+        // unanswered, though it keeps Qt's own notion of the active window. A window shown since
+        // the window manager stopped answering is still waiting for it to be mapped.
         window->activateWindow();
+        if (windowManager_->isPresent() && window->isVisible() && !window->isMinimized() &&
+            !x11::IsViewable(connection_, id))
+            mapPast(window);
         if (!takeKeyboard(window))
             window->raise();
         return;
@@ -304,6 +312,36 @@ void X11WindowSystem::takeOver() {
     if (QWidget* working = workingWindow())
         takeKeyboard(working);
     xcb_flush(connection_);
+}
+
+void X11WindowSystem::mapPast(QWidget* window) {
+    x11::MapPastWindowManager(connection_, XId(window));
+    xcb_flush(connection_);
+    if (!mappedPast_.contains(window))
+        mappedPast_.append(window);
+}
+
+void X11WindowSystem::handBack() {
+    const QList<QPointer<QWidget>> windows = std::exchange(mappedPast_, {});
+    const xcb_window_t focus = x11::InputFocus(connection_);
+    QWidget* focused = nullptr;
+    for (QWidget* window : windows) {
+        if (!window || !window->internalWinId())
+            continue;
+        const xcb_window_t id = XId(window);
+        // Unmapped first: the window manager takes on only a window it is asked to map.
+        xcb_unmap_window(connection_, id);
+        const std::uint32_t managed = 0;
+        xcb_change_window_attributes(connection_, id, XCB_CW_OVERRIDE_REDIRECT, &managed);
+        if (window->isVisible() && !window->isMinimized()) {
+            xcb_map_window(connection_, id);
+            if (id == focus)
+                focused = window;
+        }
+    }
+    xcb_flush(connection_);
+    if (focused)
+        activate(focused);
 }
 
 void X11WindowSystem::watchModal(QWidget* box) {

@@ -60,6 +60,12 @@ private:
     // The window manager has gone: the windows it was asked to map but never did are mapped, and
     // the keyboard goes to the window the program is working in.
     void takeOver();
+    // Maps a window that a window manager which does not answer holds on to past it, unmanaged
+    // and without a frame, until a window manager is at work again and is handed it back.
+    void mapPast(QWidget* window);
+    // A window manager at work again: the windows mapped past it are mapped anew for it to
+    // frame, the one with the keyboard asked to be active again.
+    void handBack();
 
     X11Server server_; // shared with the window manager's watch and the uncovering
     xcb_connection_t* connection_;
@@ -74,6 +80,9 @@ private:
     // The window last asked to be activated, and whether it has had the keyboard since.
     QPointer<QWidget> activated_;
     bool activationAnswered_ = false;
+
+    // The windows mapped past a window manager that did not answer.
+    QList<QPointer<QWidget>> mappedPast_;
 
     std::unique_ptr<X11Uncovering> uncovering_; // from the first window watched
 };

@@ -7,9 +7,14 @@
 #include "tests/support/BoxAnswerer.h"
 #include "ui/EventHandlers.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace zorvil;
@@ -107,6 +112,72 @@ private Q_SLOTS:
         QCOMPARE(answerer.seen().first().textFormat, Qt::PlainText);
         QCOMPARE(answerer.seen().first().text,
                  QStringLiteral("'<b>1</b>' is not a valid integer value."));
+    }
+
+    // However long the text a field held, the box and its OK button fit on the screen, and the
+    // message is there whole: in the box's own text, and where it does not fit, in a text area
+    // that scrolls to its end and that a click does not keep Return from closing the box.
+    void theBoxFitsOnTheScreenWhateverTheText_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("scrolled");
+        QTest::newRow("a short text") << QStringLiteral("abc") << false;
+        QTest::newRow("the longest a field holds, all digits") << QString(32767, u'7') << true;
+        QTest::newRow("as long, in words") << QStringLiteral("word ").repeated(6553) << true;
+        QTest::newRow("one word wider than the box") << QStringLiteral("x").repeated(400) << true;
+        QTest::newRow("a few lines' worth of words")
+            << QStringLiteral("word ").repeated(60) << false;
+    }
+    void theBoxFitsOnTheScreenWhateverTheText() {
+        QFETCH(QString, value);
+        QFETCH(bool, scrolled);
+        const QString text = QStringLiteral("'%1' is not a valid integer value.").arg(value);
+        app::ErrorBox errorBox;
+        BoxAnswerer answerer;
+        QRect screen, box, ok;
+        QString shown;
+        bool hasArea = false, reachedTheEnd = false, closedByReturn = false;
+        answerer.beforeAnswer = [&](QMessageBox* messageBox) {
+            screen = messageBox->screen()->availableGeometry();
+            box = messageBox->frameGeometry();
+            QAbstractButton* button = messageBox->button(QMessageBox::Ok);
+            ok = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+            for (const QLabel* label : messageBox->findChildren<QLabel*>()) {
+                if (label->isVisible() && label->text().size() > shown.size())
+                    shown = label->text();
+            }
+            auto* area = messageBox->findChild<QPlainTextEdit*>();
+            hasArea = area && area->isVisible();
+            if (!hasArea)
+                return;
+            shown = area->toPlainText();
+            QScrollBar* bar = area->verticalScrollBar();
+            bar->setValue(bar->maximum());
+            QTextCursor end(area->document());
+            end.movePosition(QTextCursor::End);
+            reachedTheEnd = area->viewport()->rect().contains(area->cursorRect(end).center());
+            QTest::mouseClick(area->viewport(), Qt::LeftButton);
+            QTest::keyClick(area, Qt::Key_Return);
+            closedByReturn = !messageBox->isVisible();
+        };
+        errorBox.report(QStringLiteral("'%1' is not a valid integer value").arg(value));
+        QTRY_COMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen().first().text, text);
+        QCOMPARE(shown, text);
+        QCOMPARE(answerer.seen().first().buttonCount, 1);
+        QVERIFY2(screen.contains(box), qPrintable(QStringLiteral("the box %1x%2 at %3,%4 on a "
+                                                                 "screen of %5x%6")
+                                                      .arg(box.width())
+                                                      .arg(box.height())
+                                                      .arg(box.x())
+                                                      .arg(box.y())
+                                                      .arg(screen.width())
+                                                      .arg(screen.height())));
+        QVERIFY(screen.contains(ok));
+        QCOMPARE(hasArea, scrolled);
+        if (scrolled) {
+            QVERIFY(reachedTheEnd);
+            QVERIFY(closedByReturn);
+        }
     }
 };
 

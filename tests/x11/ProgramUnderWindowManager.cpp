@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <cstdlib>
 
 namespace zorvil::testing {
 
@@ -67,8 +68,20 @@ QString ProgramUnderWindowManager::describeFront() {
     QString focusName = QStringLiteral("none");
     if (focus == XCB_INPUT_FOCUS_POINTER_ROOT) {
         focusName = QStringLiteral("PointerRoot");
+    } else if (focus == x_.root()) {
+        focusName = QStringLiteral("the root");
     } else if (focus != XCB_WINDOW_NONE) {
         focusName = name(focus);
+        // A window of no one's naming: what it calls itself and where it stands, by its parent.
+        if (const QString title = x_.netWmName(focus); !title.isEmpty())
+            focusName += QStringLiteral(" '%1'").arg(title);
+        xcb_connection_t* connection = x_.connection();
+        if (auto* tree =
+                xcb_query_tree_reply(connection, xcb_query_tree(connection, focus), nullptr)) {
+            if (tree->parent != x_.root())
+                focusName += QStringLiteral(" (inside %1)").arg(name(tree->parent));
+            std::free(tree);
+        }
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->internalWinId() && x_.hasInputFocus(XId(window)))
                 focusName = className(window);

@@ -15,17 +15,21 @@
 #include "ui/controls/TextField.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 using namespace zorvil;
 using namespace zorvil::testing;
 
 namespace {
 
-// How long the window manager hangs before it dies or goes on.
+// How long the window manager hangs before it dies or goes on; and a hang long enough for the
+// program to show the box past it first.
 constexpr int kHang = 300;
+constexpr int kLongHang = 3000;
 
 } // namespace
 
@@ -61,6 +65,8 @@ void WindowManagerFailure::theErrorBoxTakesReturnWhenTheWindowManagerFails_data(
     QTest::newRow("dies with the box up") << QStringLiteral("dies with it up");
     QTest::newRow("hangs as the box opens, for good") << QStringLiteral("hangs");
     QTest::newRow("hangs as the box opens, then goes on") << QStringLiteral("hangs, goes on");
+    QTest::newRow("hangs as the box opens, goes on once the box is shown past it")
+        << QStringLiteral("hangs long, goes on");
 }
 
 void WindowManagerFailure::theErrorBoxTakesReturnWhenTheWindowManagerFails() {
@@ -72,8 +78,15 @@ void WindowManagerFailure::theErrorBoxTakesReturnWhenTheWindowManagerFails() {
     QCOMPARE(QApplication::focusWidget(), cell);
 
     answerer_.reset();
-    KeyAnswerer answerer({QStringLiteral("Return")});
+    KeyAnswerer answerer({QStringLiteral("Return")}, 3 * kLongHang);
+    QElapsedTimer resumed;
     answerer.opened = [&](QMessageBox*) {
+        if (failure == QLatin1String("hangs long, goes on")) {
+            QTimer::singleShot(kLongHang, [&] {
+                windowManager_.resume();
+                resumed.start();
+            });
+        }
         if (failure == QLatin1String("dies as it opens"))
             windowManager_.kill(x_, kWindowManagerTimeout);
         if (failure == QLatin1String("hangs, goes on")) {
@@ -89,6 +102,11 @@ void WindowManagerFailure::theErrorBoxTakesReturnWhenTheWindowManagerFails() {
                 windowManager_.kill(x_, kWindowManagerTimeout);
             return false;
         }
+        // Shown past the window manager, the box is handed back to it once it goes on, and
+        // framed.
+        if (failure == QLatin1String("hangs long, goes on") &&
+            (!resumed.isValid() || !x_.wmState(XId(box)).has_value()))
+            return false;
         return isViewable(box) && x_.hasInputFocus(XId(box));
     };
 
@@ -116,12 +134,14 @@ void WindowManagerFailure::theResultsWindowAndItsBoxShowWhenTheWindowManagerDies
     QTest::addColumn<QString>("failure");
 
     QTest::newRow("hangs, then goes on") << QStringLiteral("goes on");
+    QTest::newRow("hangs for good") << QStringLiteral("for good");
     QTest::newRow("hangs, then dies") << QStringLiteral("dies");
     QTest::newRow("hangs, then dies, and a new one starts") << QStringLiteral("replaced");
 }
 
 // A failing first press: the results window opens, and over it the error box naming "abc"; both
-// are asked for while the window manager hangs.
+// are asked for while the window manager hangs. After OK the results window is in front with the
+// keyboard, and the keys typed next go on from there.
 void WindowManagerFailure::theResultsWindowAndItsBoxShowWhenTheWindowManagerDiesAsTheyOpen() {
     QFETCH(QString, failure);
     QVERIFY2(windowManager_.isKnown(), "the session does not say which process its window "
@@ -134,6 +154,8 @@ void WindowManagerFailure::theResultsWindowAndItsBoxShowWhenTheWindowManagerDies
     KeyAnswerer answerer({QStringLiteral("Return")});
     answerer.opened = [&](QMessageBox*) {
         QThread::msleep(kHang);
+        if (failure == QLatin1String("for good"))
+            return;
         if (failure == QLatin1String("goes on")) {
             windowManager_.resume();
             return;
@@ -171,6 +193,29 @@ void WindowManagerFailure::theResultsWindowAndItsBoxShowWhenTheWindowManagerDies
                  [&] { return ui::Form2->isActiveWindow() && x_.hasInputFocus(XId(ui::Form2)); },
                  kWindowManagerTimeout),
              qPrintable(describeFront()));
+
+    // The key to the next window goes on to the score sheet, Tab from its results
+    // button to the first cell, and the digit replaces the cell's selected "0".
+    QVERIFY(TypeKeys({SessionWindowManager::nextWindowKey()}));
+    QVERIFY2(
+        QTest::qWaitFor([&] { return x_.hasInputFocus(XId(ui::Form1)); }, kWindowManagerTimeout),
+        qPrintable(QStringLiteral("the key to the next window was lost; ") + describeFront()));
+    QVERIFY(TypeKeys({QStringLiteral("Tab"), QStringLiteral("5")}));
+    ui::TextField* cell = ui::Form1->cellField(1, 1);
+    QVERIFY2(
+        QTest::qWaitFor([&] { return cell->text() == QLatin1String("5"); }, kWindowManagerTimeout),
+        qPrintable(QStringLiteral("the cell holds '%1'; %2").arg(cell->text(), describeFront())));
+
+    // A window manager at work again takes on the results window shown past it, framed.
+    if (failure == QLatin1String("for good")) {
+        windowManager_.resume();
+        QVERIFY2(
+            QTest::qWaitFor(
+                [&] { return x_.wmState(XId(ui::Form2)).has_value() && isViewable(ui::Form2); },
+                kWindowManagerTimeout),
+            qPrintable(QStringLiteral("the results window was not handed back; ") +
+                       describeFront()));
+    }
 }
 
 QTEST_MAIN(WindowManagerFailure)

@@ -36,21 +36,6 @@ struct RouteKeys {
 const RouteKeys kCtrlF6{QStringLiteral("ctrl+F6"), QStringLiteral("ctrl+shift+F6")};
 const RouteKeys kAltGrave{QStringLiteral("alt+grave"), QStringLiteral("alt+shift+grave")};
 
-// Whether the window manager keeps the keys for itself, so that they never reach the program:
-// xfwm4 Ctrl+F6 (its sixth workspace); mutter, kwin and metacity Alt+` and Alt+Shift+` (the
-// windows of the application in front), icewm Alt+`.
-bool WindowManagerTakes(const QString& keys) {
-    const QString manager = SessionWindowManager::name();
-    if (manager == QLatin1String("xfwm4"))
-        return keys == QLatin1String("ctrl+F6");
-    if (manager == QLatin1String("icewm"))
-        return keys == QLatin1String("alt+grave");
-    if (manager == QLatin1String("mutter") || manager == QLatin1String("kwin") ||
-        manager == QLatin1String("metacity"))
-        return keys.startsWith(QLatin1String("alt+"));
-    return false;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(RouteKeys)
@@ -109,7 +94,7 @@ private Q_SLOTS:
                      [&] { return isInFront(ui::Form2) && x_.hasInputFocus(XId(ui::Form2)); },
                      kWindowManagerTimeout),
                  qPrintable(describeFront()));
-        const QString next = WindowManagerTakes(kCtrlF6.next) ? kAltGrave.next : kCtrlF6.next;
+        const QString next = SessionWindowManager::nextWindowKey();
         QVERIFY2(press(next, ui::Form1), qPrintable(describeFront()));
     }
 
@@ -124,7 +109,8 @@ private Q_SLOTS:
 
     void keysMoveTheFocusAmongTheVisibleWindows() {
         QFETCH(RouteKeys, keys);
-        if (WindowManagerTakes(keys.next) || WindowManagerTakes(keys.previous))
+        if (SessionWindowManager::takesKeys(keys.next) ||
+            SessionWindowManager::takesKeys(keys.previous))
             QSKIP("the window manager keeps these keys for itself");
         ui::TForm1* main = ui::Form1;
         ui::TForm3* teams = ui::Form3;
@@ -173,7 +159,7 @@ private Q_SLOTS:
                              answered ? kSettleTime : kWindowManagerTimeout))
             QSKIP("this window manager does not minimize a window that has no taskbar entry");
         QTRY_VERIFY_WITH_TIMEOUT(isActive(ui::Form1), kWindowManagerTimeout);
-        QVERIFY(press(WindowManagerTakes(kCtrlF6.next) ? kAltGrave.next : kCtrlF6.next, ui::Form3));
+        QVERIFY(press(SessionWindowManager::nextWindowKey(), ui::Form3));
         QVERIFY(!ui::Form3->isMinimized());
     }
 

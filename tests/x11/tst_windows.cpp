@@ -4,7 +4,9 @@
 // The program's windows under a real X server and window manager: where they open and which is
 // in front, the results window coming to the front, minimizing together and the taskbar hint.
 
+#include "tests/support/Fields.h"
 #include "tests/support/Typing.h"
+#include "tests/support/x11/RealKeys.h"
 #include "tests/x11/ProgramUnderWindowManager.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -37,6 +39,7 @@ private Q_SLOTS:
     void closedResultsWindowOpensAgain();
     void minimizingMainWindowTakesOpenSideWindows_data();
     void minimizingMainWindowTakesOpenSideWindows();
+    void keysTypedWhileMinimizedChangeNothing();
     void sideWindowsStayOutOfTaskbar();
 };
 
@@ -218,6 +221,48 @@ void TestWindows::minimizingMainWindowTakesOpenSideWindows() {
     // The main window comes back as it went, active and in front of the windows it took along,
     // with the keyboard.
     QVERIFY2(isInFront(form1) && x_.hasInputFocus(XId(form1)), qPrintable(describeFront()));
+}
+
+// Keys typed while the program is minimized, from the moment the window manager has minimized
+// the main window, reach none of its windows: not the teams window, which a window manager that
+// will not minimize it may give the keyboard to as the main window goes, nor any field nobody
+// sees. Restored, the main window takes the keys again.
+void TestWindows::keysTypedWhileMinimizedChangeNothing() {
+    const auto fieldTexts = [] {
+        QStringList texts;
+        for (const FieldId& id : AllFields())
+            texts.append(id.field()->text());
+        return texts;
+    };
+    const QStringList before = fieldTexts();
+    const QStringList keys = {QStringLiteral("7"), QStringLiteral("a"), QStringLiteral("BackSpace"),
+                              QStringLiteral("Tab"), QStringLiteral("x")};
+
+    x_.requestIconify(XId(ui::Form1));
+    QVERIFY(
+        QTest::qWaitFor([&] { return x_.wmState(XId(ui::Form1)) == std::optional(kIconicState); },
+                        kWindowManagerTimeout));
+    QVERIFY(TypeKeys(keys)); // at once, as the operator goes on typing
+    QVERIFY2(QTest::qWaitFor([&] { return !x_.isViewable(XId(ui::Form3)); }, kWindowManagerTimeout),
+             qPrintable(describeFront()));
+    QVERIFY(TypeKeys(keys)); // and once the teams window is off the screen
+    settle();
+    const QStringList after = fieldTexts();
+    for (qsizetype i = 0; i < before.size(); ++i)
+        QVERIFY2(after.at(i) == before.at(i),
+                 qPrintable(QStringLiteral("%1 went from '%2' to '%3'; %4")
+                                .arg(AllFields().at(i).name(), before.at(i), after.at(i),
+                                     describeFront())));
+
+    x_.requestActivate(XId(ui::Form1));
+    QVERIFY2(
+        QTest::qWaitFor([&] { return isInFront(ui::Form1) && x_.hasInputFocus(XId(ui::Form1)); },
+                        kWindowManagerTimeout),
+        qPrintable(describeFront()));
+    QVERIFY(QTest::qWaitForWindowExposed(ui::Form3, kWindowManagerTimeout));
+    QVERIFY(TypeKeys({QStringLiteral("5")}));
+    QTRY_COMPARE_WITH_TIMEOUT(ui::Form1->cellField(1, 1)->text(), QStringLiteral("5"),
+                              kWindowManagerTimeout);
 }
 
 void TestWindows::sideWindowsStayOutOfTaskbar() {

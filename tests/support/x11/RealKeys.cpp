@@ -106,9 +106,11 @@ void KeyAnswerer::poll() {
             typing_ = StartTypingKeys(keys_);
             since_.start();
         } else if (since_.hasExpired(patience_)) {
+            answers_.last().closedAllTheSame = true;
             box_->reject(); // never ready: closed, so that the test goes on
         }
     } else if (typing_->state() == QProcess::NotRunning && since_.hasExpired(patience_)) {
+        answers_.last().closedAllTheSame = true;
         box_->reject(); // the keys did not reach it
         finish(false);
         return;

@@ -50,9 +50,10 @@ class KeyAnswerer : public QObject {
 public:
     struct Answer {
         QString text;
-        bool wasReady = false;     // the keys were typed
-        bool closedByKeys = false; // and the box closed after them
-        bool done = false;         // the box is gone
+        bool wasReady = false;         // the keys were typed
+        bool closedByKeys = false;     // and the box closed after them
+        bool done = false;             // the box is gone
+        bool closedAllTheSame = false; // never ready, or the keys did not close it
     };
 
     explicit KeyAnswerer(QStringList keys, int patience = kWindowSystemTimeout);

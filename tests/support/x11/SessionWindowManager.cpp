@@ -20,6 +20,25 @@ QString SessionWindowManager::name() {
     return qEnvironmentVariable("ZORVIL_WINDOW_MANAGER", QStringLiteral("openbox"));
 }
 
+// xfwm4 keeps Ctrl+F6 (its sixth workspace); mutter, kwin and metacity Alt+` and Alt+Shift+`
+// (the windows of the application in front), icewm Alt+`.
+bool SessionWindowManager::takesKeys(const QString& keys) {
+    const QString manager = name();
+    if (manager == QLatin1String("xfwm4"))
+        return keys == QLatin1String("ctrl+F6");
+    if (manager == QLatin1String("icewm"))
+        return keys == QLatin1String("alt+grave");
+    if (manager == QLatin1String("mutter") || manager == QLatin1String("kwin") ||
+        manager == QLatin1String("metacity"))
+        return keys.startsWith(QLatin1String("alt+"));
+    return false;
+}
+
+QString SessionWindowManager::nextWindowKey() {
+    const QString ctrlF6 = QStringLiteral("ctrl+F6");
+    return takesKeys(ctrlF6) ? QStringLiteral("alt+grave") : ctrlF6;
+}
+
 void SessionWindowManager::stop() {
     if (isKnown() && !dead_ && ::kill(static_cast<pid_t>(pid_), SIGSTOP) == 0)
         stopped_ = true;

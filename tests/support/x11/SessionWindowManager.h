@@ -17,6 +17,11 @@ public:
 
     // openbox, mutter, kwin, xfwm4, metacity or icewm.
     static QString name();
+    // Whether it keeps keys (as xdotool names them) for itself, so that they never reach the
+    // program; a stopped one swallows them.
+    static bool takesKeys(const QString& keys);
+    // The program's key to the next window that it leaves to the program: Ctrl+F6, else Alt+`.
+    static QString nextWindowKey();
 
     bool isKnown() const { return pid_ > 0; }
     bool isStopped() const { return stopped_; }
