@@ -5,12 +5,12 @@
 
 #include "app/MinimizeTogether.h"
 #include "app/WindowSwitcher.h"
+#include "platform/Activation.h"
+#include "platform/WindowSystemBackEnd.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
-#include "platform/Activation.h"
 #include "ui/controls/DesignFont.h"
-#include "platform/WindowSystemBackEnd.h"
 
 #include <QApplication>
 

@@ -23,10 +23,10 @@
 // numbers, so that a fast figure cannot come from work left undone.
 
 #include "app/ProgramWindows.h"
+#include "ui/EventHandlers.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/controls/CaptionLabel.h"
-#include "ui/EventHandlers.h"
 #include "ui/controls/TextField.h"
 
 #include <QApplication>

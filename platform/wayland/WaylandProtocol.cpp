@@ -5,12 +5,12 @@
 
 #include <QGuiApplication>
 #include <cstring>
+#include <gtk-shell-client-protocol.h>
 #include <qpa/qplatformnativeinterface.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
 #include <wayland-client.h>
-#include <gtk-shell-client-protocol.h>
 #include <xdg-activation-v1-client-protocol.h>
 #include <xdg-shell-client-protocol.h>
 

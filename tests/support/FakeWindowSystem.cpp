@@ -39,8 +39,8 @@ QMargins FakeWindowSystem::frame(QWidget* window) {
 void FakeWindowSystem::placeFrame(QWidget* window, QPoint position, const QMargins&) {
     // The window system puts the frame it gives the window there (before it is framed too),
     // whatever frame the program took off.
-    window->setGeometry(QRect(position + QPoint(actualFrame.left(), actualFrame.top()),
-                              window->size()));
+    window->setGeometry(
+        QRect(position + QPoint(actualFrame.left(), actualFrame.top()), window->size()));
 }
 
 void FakeWindowSystem::watchModal(QWidget* box) {

@@ -11,8 +11,8 @@
 #include "app/ApplicationTitle.h"
 #include "tests/support/Patience.h"
 #include "tests/support/StartedProgram.h"
-#include "tests/support/x11/RealKeys.h"
 #include "tests/support/x11/CompositorOutput.h"
+#include "tests/support/x11/RealKeys.h"
 #include "ui/Unit1.h"
 #include "ui/controls/TextField.h"
 

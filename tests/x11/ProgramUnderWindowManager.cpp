@@ -4,11 +4,11 @@
 #include "tests/x11/ProgramUnderWindowManager.h"
 
 #include "app/ApplicationTitle.h"
+#include "platform/Activation.h"
 #include "tests/support/x11/RealKeys.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
-#include "platform/Activation.h"
 
 #include <QApplication>
 #include <QPushButton>

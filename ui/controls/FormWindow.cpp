@@ -3,8 +3,9 @@
 
 #include "ui/controls/FormWindow.h"
 
-#include "ui/accessible/AccessibleRole.h"
 #include "platform/Activation.h"
+#include "platform/WindowSystemBackEnd.h"
+#include "ui/accessible/AccessibleRole.h"
 #include "ui/controls/CaptionLabel.h"
 #include "ui/controls/ControlNames.h"
 #include "ui/controls/DesignColors.h"
@@ -13,7 +14,6 @@
 #include "ui/controls/RepaintOnUncover.h"
 #include "ui/controls/ScrollWhenSmaller.h"
 #include "ui/controls/TextField.h"
-#include "platform/WindowSystemBackEnd.h"
 
 #include <QPaintEvent>
 #include <QWindow>
