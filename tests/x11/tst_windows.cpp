@@ -238,10 +238,15 @@ void TestWindows::keysTypedWhileMinimizedChangeNothing() {
     const QStringList keys = {QStringLiteral("7"), QStringLiteral("a"), QStringLiteral("BackSpace"),
                               QStringLiteral("Tab"), QStringLiteral("x")};
 
+    // Minimized once the window manager has the main window in front, as the operator sees it
+    // before minimizing it: on a loaded machine kwin once passed over a request sent just after
+    // start-up.
+    QVERIFY2(bringToFront(ui::Form1), qPrintable(describeFront()));
     x_.requestIconify(XId(ui::Form1));
-    QVERIFY(
+    QVERIFY2(
         QTest::qWaitFor([&] { return x_.wmState(XId(ui::Form1)) == std::optional(kIconicState); },
-                        kWindowManagerTimeout));
+                        kWindowManagerTimeout),
+        qPrintable(describeFront()));
     QVERIFY(TypeKeys(keys)); // at once, as the operator goes on typing
     QVERIFY2(QTest::qWaitFor([&] { return !x_.isViewable(XId(ui::Form3)); }, kWindowManagerTimeout),
              qPrintable(describeFront()));
