@@ -114,6 +114,7 @@ void X11WindowSystem::learnServer(xcb_window_t window) {
     windowManager_ = std::make_unique<X11WindowManagerWatch>(
         server_, [this] { takeOver(); }, [this] { handBack(); },
         [this](xcb_window_t focused) {
+            lastFocusedHeard_ = focused;
             if (activated_ && activated_->internalWinId() == focused)
                 activationAnswered_ = true;
         });
@@ -232,9 +233,12 @@ void X11WindowSystem::activate(QWidget* window) {
     learnServer(id);
     activated_ = window;
     activationAnswered_ = x11::InputFocus(connection_) == id;
-    if (activationAnswered_ && QGuiApplication::focusWindow() != window->windowHandle()) {
+    if (activationAnswered_ && lastFocusedHeard_ == id &&
+        QGuiApplication::focusWindow() != window->windowHandle()) {
         // It got the keyboard while a box was in front of it, and Qt passed that on to the box;
-        // given the keyboard again, Qt hears of it now.
+        // given the keyboard again, Qt hears of it now. Where Qt has not yet heard that it got
+        // the keyboard, it will, and takes the window for active then: the keyboard is not
+        // moved, which the window manager would show as the window losing it for an instant.
         xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT,
                             XCB_CURRENT_TIME);
         x11::GiveFocus(connection_, id);

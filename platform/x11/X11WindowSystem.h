@@ -80,6 +80,8 @@ private:
     // The window last asked to be activated, and whether it has had the keyboard since.
     QPointer<QWidget> activated_;
     bool activationAnswered_ = false;
+    // The last of the program's windows that Qt has been told got the keyboard.
+    xcb_window_t lastFocusedHeard_ = XCB_WINDOW_NONE;
 
     // The windows mapped past a window manager that did not answer.
     QList<QPointer<QWidget>> mappedPast_;

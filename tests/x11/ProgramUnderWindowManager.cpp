@@ -11,8 +11,10 @@
 #include "ui/Unit3.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 
 namespace zorvil::testing {
@@ -102,7 +104,24 @@ QString ProgramUnderWindowManager::describeFront() {
 
 bool ProgramUnderWindowManager::bringToFront(QWidget* window) {
     ui::Activate(window);
-    return QTest::qWaitFor([&] { return isInFront(window); }, kWindowManagerTimeout);
+    return waitUntilInFront(window);
+}
+
+bool ProgramUnderWindowManager::waitUntilInFront(QWidget* window) {
+    const QDeadlineTimer deadline(kWindowManagerTimeout);
+    const auto remaining = [&] {
+        return static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0));
+    };
+    while (QTest::qWaitFor([&] { return isInFront(window); }, remaining())) {
+        QGuiApplication::sync();
+        x_.waitForWindowManager(remaining());
+        QCoreApplication::processEvents();
+        if (isInFront(window))
+            return true;
+        if (deadline.hasExpired())
+            return false;
+    }
+    return false;
 }
 
 void ProgramUnderWindowManager::settle() {

@@ -23,10 +23,10 @@ inline constexpr int kSettleTime = 200;
 
 xcb_window_t XId(const QWidget* window);
 
-// Waits until the window is in front (ProgramUnderWindowManager::isInFront), and fails with what
-// is in front instead.
+// Waits until the window is in front (ProgramUnderWindowManager::waitUntilInFront), and fails
+// with what is in front instead.
 #define ZORVIL_TRY_VERIFY_IN_FRONT(window)                                                         \
-    QTRY_VERIFY2_WITH_TIMEOUT(isInFront(window), qPrintable(describeFront()), kWindowManagerTimeout)
+    QVERIFY2(waitUntilInFront(window), qPrintable(describeFront()))
 
 // The base of the tests of the program's windows in this process under a real X server and
 // window manager: before each test the program is made as at start-up, with its error box, and
@@ -40,6 +40,10 @@ protected:
     // window manager has it active and above the other two windows.
     bool bringToFront(QWidget* window);
     bool isInFront(QWidget* window);
+    // Waits until the window is in front and still is once the window manager has handled all it
+    // was sent: on its way there a window manager may take the keyboard away for an instant and
+    // give it back.
+    bool waitUntilInFront(QWidget* window);
     // Which window is active and how the three are stacked, for failure messages.
     QString describeFront();
     // Waits until the window system has delivered whatever the last steps caused, before
