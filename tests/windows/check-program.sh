@@ -163,11 +163,14 @@ passed "the windows and the taskbar entry show the program's icon"
 # The cells' texts legible: the 0 inside a cell (row 1, stage 2) is drawn smoothed, in more
 # shades than ink and paper. Windows draws small text in an Arial-like face in hard pixels where
 # it does not smooth text itself, as under Wine, and the 0 is then a notched lozenge.
-sleep 1
-shades=$(import -window "$main" -crop "14x13+$(($(cell_x 2) - 17))+$(($(cell_y 1) - 8))" +repage \
-    png:- | convert png:- -format %k info:)
-[ "$shades" -gt 2 ] || fail "a cell's 0 is drawn in $shades shades, unsmoothed"
-echo "PASS: a cell's 0 is drawn smoothed ($shades shades)"
+# Looked at until it is, since the window may not be painted yet.
+cell_shades() {
+    import -window "$main" -crop "14x13+$(($(cell_x 2) - 17))+$(($(cell_y 1) - 8))" +repage \
+        png:- | convert png:- -format %k info:
+}
+drawn_smoothed() { [ "$(cell_shades)" -gt 2 ]; }
+eventually drawn_smoothed || fail "a cell's 0 is drawn in $(cell_shades) shades, unsmoothed"
+echo "PASS: a cell's 0 is drawn smoothed ($(cell_shades) shades)"
 
 # Types a score over the first cell of the given row and prints the row's total, once it is that
 # score (or after ten seconds).
@@ -231,8 +234,12 @@ eventually no_error_box || check_failed "the error box stays up after Return"
 answer_error_box
 passed "the error box, Windows' own, titled Zorvil and owned by the score sheet, names the text"
 
-# After OK the typing goes on in the same cell, after the x: a second box names both.
-sleep 0.5
+# After OK the typing goes on in the same cell, after the x: a second box names both. The
+# operator types on once the score sheet is in front with the keyboard again.
+sheet_has_keyboard() {
+    has_state "$(window_line Зорвиль)" foreground && [ "$(xdotool getwindowfocus)" = "$main" ]
+}
+eventually sheet_has_keyboard || check_failed "the score sheet does not have the keyboard after OK"
 xdotool type --delay 50 "z"
 if eventually message_box_line >/dev/null; then
     box_names "'xz' is not a valid integer value." ||
