@@ -104,8 +104,9 @@ private:
         return window->isVisible() && x_.hasInputFocus(XId(window));
     }
     // Until the window is back as the operator sees it, with the keyboard and whole on the
-    // screen: a window manager may give it the keyboard before it shows it (openbox grows it out
-    // of the taskbar for some 150 ms), and a click meanwhile falls on the desktop.
+    // screen: a window manager may give it the keyboard before it shows it (openbox draws it
+    // rising from the bottom of the screen for some 150 ms), and a click meanwhile falls on the
+    // desktop.
     void waitUntilRestored(QWidget* window) {
         (void)QTest::qWaitFor(
             [&] {

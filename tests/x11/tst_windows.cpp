@@ -300,8 +300,8 @@ void TestWindows::clickAfterRestoreGivesTheKeyboard() {
              qPrintable(describeFront()));
     QVERIFY(activateFromTaskbar(form1));
     // Back as the operator sees it: whole, where it stood. A window manager may give it the
-    // keyboard before it shows it there (openbox grows it out of the taskbar for some 150 ms),
-    // and a click meanwhile falls on the desktop.
+    // keyboard before it shows it there (openbox draws it rising from the bottom of the screen
+    // for some 150 ms), and a click meanwhile falls on the desktop.
     QVERIFY2(QTest::qWaitFor(
                  [&] {
                      return !form1->isMinimized() && x_.frameGeometry(XId(form1)) == stood &&

@@ -44,8 +44,9 @@ public:
     // place to the window itself, and Qt's frameGeometry() then goes with it.
     QRect frameGeometry(xcb_window_t window);
     // The part of the window's own area that its ancestors leave on the screen: all of it once it
-    // is shown, less while a window manager's frame clips it (openbox grows a window being
-    // restored out of the taskbar in a frame a title bar high); empty while it is not viewable.
+    // is shown, less while a window manager's frame clips it (openbox draws a window being
+    // restored rising from the bottom of the screen in a frame a title bar high); empty while it
+    // is not viewable.
     QRect shownPlace(xcb_window_t window);
     // The entries of the taskbar that the window manager draws itself (icewm's), left to right,
     // on the screen; none where it draws none.
