@@ -103,6 +103,19 @@ private:
     bool hasKeyboard(QWidget* window) {
         return window->isVisible() && x_.hasInputFocus(XId(window));
     }
+    // Until the window is back as the operator sees it, with the keyboard and whole on the
+    // screen: a window manager may give it the keyboard before it shows it (openbox draws it
+    // rising from the bottom of the screen for some 150 ms), and a click meanwhile falls on the
+    // desktop.
+    void waitUntilRestored(QWidget* window) {
+        (void)QTest::qWaitFor(
+            [&] {
+                const QRect place = x_.placeOnScreen(XId(window));
+                return !window->isMinimized() && hasKeyboard(window) && !place.isEmpty() &&
+                       x_.shownPlace(XId(window)) == place;
+            },
+            kWindowManagerTimeout);
+    }
     void note(const QString& action);
     QString recent() const;
 
@@ -268,8 +281,7 @@ void RealKeyStorm::act() {
         type(keysOf(digits(2))); // typed at nobody
         QTest::qWait(uniform(100, 700));
         x_.requestActivate(XId(sheet)); // as the taskbar entry does
-        (void)QTest::qWaitFor([&] { return !sheet->isMinimized() && hasKeyboard(sheet); },
-                              kWindowManagerTimeout);
+        waitUntilRestored(sheet);
     }
     settle();
 }
@@ -298,7 +310,7 @@ void RealKeyStorm::checkpoint() {
 
     if (sheet->isMinimized()) {
         x_.requestActivate(XId(sheet));
-        (void)QTest::qWaitFor([&] { return !sheet->isMinimized(); }, kWindowManagerTimeout);
+        waitUntilRestored(sheet);
     }
     ++figures_.switchesChecked;
     if (!switchTo(sheet)) {

@@ -40,6 +40,8 @@ private Q_SLOTS:
     void minimizingMainWindowTakesOpenSideWindows_data();
     void minimizingMainWindowTakesOpenSideWindows();
     void keysTypedWhileMinimizedChangeNothing();
+    void clickAfterRestoreGivesTheKeyboard_data();
+    void clickAfterRestoreGivesTheKeyboard();
     void sideWindowsStayOutOfTaskbar();
 };
 
@@ -268,6 +270,63 @@ void TestWindows::keysTypedWhileMinimizedChangeNothing() {
     QVERIFY(TypeKeys({QStringLiteral("5")}));
     QTRY_COMPARE_WITH_TIMEOUT(ui::Form1->cellField(1, 1)->text(), QStringLiteral("5"),
                               kWindowManagerTimeout);
+}
+
+void TestWindows::clickAfterRestoreGivesTheKeyboard_data() {
+    QTest::addColumn<bool>("resultsOpen");
+    QTest::addColumn<bool>("desktopClickedFirst");
+
+    QTest::newRow("teams window open") << false << false;
+    QTest::newRow("teams and results windows open") << true << false;
+    // Openbox leaves the keyboard with no window at all after a click on the desktop.
+    QTest::newRow("the desktop clicked in between") << true << true;
+}
+
+// Restored from the taskbar, the main window takes the keyboard with the operator's first click
+// into it once it is back on the screen: the digits typed then land in the cell clicked.
+void TestWindows::clickAfterRestoreGivesTheKeyboard() {
+    QFETCH(bool, resultsOpen);
+    QFETCH(bool, desktopClickedFirst);
+    ui::TForm1* form1 = ui::Form1;
+    if (resultsOpen) {
+        pressResults();
+        ZORVIL_TRY_VERIFY_IN_FRONT(ui::Form2);
+    }
+    QVERIFY2(bringToFront(form1), qPrintable(describeFront()));
+    const QRect stood = x_.frameGeometry(XId(form1));
+    x_.requestIconify(XId(form1));
+    QVERIFY2(QTest::qWaitFor([&] { return x_.wmState(XId(form1)) == std::optional(kIconicState); },
+                             kWindowManagerTimeout),
+             qPrintable(describeFront()));
+    QVERIFY(activateFromTaskbar(form1));
+    // Back as the operator sees it: whole, where it stood. A window manager may give it the
+    // keyboard before it shows it there (openbox draws it rising from the bottom of the screen
+    // for some 150 ms), and a click meanwhile falls on the desktop.
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return !form1->isMinimized() && x_.frameGeometry(XId(form1)) == stood &&
+                            x_.shownPlace(XId(form1)) == x_.placeOnScreen(XId(form1)) &&
+                            x_.hasInputFocus(XId(form1));
+                 },
+                 kWindowManagerTimeout),
+             qPrintable(describeFront()));
+    if (desktopClickedFirst) {
+        // Below and to the right of all three windows, above any taskbar.
+        const QPoint desktop(1200, 900);
+        for (QWidget* window : QList<QWidget*>{form1, ui::Form2, ui::Form3})
+            QVERIFY(!x_.frameGeometry(XId(window)).contains(desktop));
+        QVERIFY(ClickAt(desktop));
+        settle();
+    }
+
+    ui::TextField* cell = form1->cellField(4, 7);
+    QVERIFY(ClickAt(cell->mapToGlobal(cell->rect().center())));
+    QVERIFY(TypeKeys(
+        {QStringLiteral("ctrl+a"), QStringLiteral("7"), QStringLiteral("4"), QStringLiteral("0")}));
+    QVERIFY2(QTest::qWaitFor([&] { return cell->text() == QLatin1String("740"); },
+                             kWindowManagerTimeout),
+             qPrintable(cell->text() + QStringLiteral("; ") + describeFront()));
+    QVERIFY2(x_.hasInputFocus(XId(form1)), qPrintable(describeFront()));
 }
 
 void TestWindows::sideWindowsStayOutOfTaskbar() {

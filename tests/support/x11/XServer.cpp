@@ -111,6 +111,24 @@ QRect XServer::frameGeometry(xcb_window_t window) {
                                        static_cast<int>(frame[1]), static_cast<int>(frame[3])));
 }
 
+QRect XServer::shownPlace(xcb_window_t window) {
+    if (!isViewable(window))
+        return QRect();
+    QRect shown = placeOnScreen(window);
+    for (xcb_window_t ancestor = window; ancestor != root() && !shown.isEmpty();) {
+        xcb_query_tree_reply_t* tree =
+            xcb_query_tree_reply(connection(), xcb_query_tree(connection(), ancestor), nullptr);
+        if (!tree)
+            return QRect();
+        ancestor = tree->parent;
+        std::free(tree);
+        if (ancestor == XCB_WINDOW_NONE)
+            return QRect();
+        shown &= placeOnScreen(ancestor);
+    }
+    return shown;
+}
+
 QList<xcb_window_t> XServer::children(xcb_window_t parent) {
     QList<xcb_window_t> found;
     if (xcb_query_tree_reply_t* tree =

@@ -43,6 +43,11 @@ public:
     // (_NET_FRAME_EXTENTS); empty where either is unknown. A window manager may misreport the
     // place to the window itself, and Qt's frameGeometry() then goes with it.
     QRect frameGeometry(xcb_window_t window);
+    // The part of the window's own area that its ancestors leave on the screen: all of it once it
+    // is shown, less while a window manager's frame clips it (openbox draws a window being
+    // restored rising from the bottom of the screen in a frame a title bar high); empty while it
+    // is not viewable.
+    QRect shownPlace(xcb_window_t window);
     // The entries of the taskbar that the window manager draws itself (icewm's), left to right,
     // on the screen; none where it draws none.
     QList<QRect> ownTaskbarEntries();
