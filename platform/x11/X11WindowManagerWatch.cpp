@@ -65,6 +65,33 @@ void X11WindowManagerWatch::noteUnanswered() {
         return;
     answering_ = false;
     signsWhenUnanswered_ = readWorkSigns();
+    askForAnswer();
+}
+
+void X11WindowManagerWatch::askForAnswer() {
+    const X11Server::Atoms& atoms = server_.atoms();
+    if (atoms.requestFrameExtents == XCB_ATOM_NONE || atoms.frameExtents == XCB_ATOM_NONE)
+        return;
+    xcb_connection_t* connection = server_.connection();
+    if (probe_ == XCB_WINDOW_NONE) {
+        // Never mapped; it goes with the connection.
+        probe_ = xcb_generate_id(connection);
+        const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe_, server_.root(), -10, -10, 1, 1,
+                          0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+                          &events);
+    }
+    // The answer sets the extents anew, which is heard of as a new value.
+    xcb_delete_property(connection, probe_, atoms.frameExtents);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = probe_;
+    message.type = atoms.requestFrameExtents;
+    xcb_send_event(connection, 0, server_.root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
 }
 
 std::vector<std::vector<xcb_window_t>> X11WindowManagerWatch::readWorkSigns() const {
@@ -107,6 +134,12 @@ bool X11WindowManagerWatch::nativeEventFilter(const QByteArray& eventType, void*
     }
     case XCB_PROPERTY_NOTIFY: {
         const auto* changed = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (probe_ != XCB_WINDOW_NONE && changed->window == probe_) {
+            if (changed->atom == server_.atoms().frameExtents &&
+                changed->state == XCB_PROPERTY_NEW_VALUE)
+                seenAtWork();
+            break;
+        }
         if (changed->window != server_.root())
             break;
         const X11Server::Atoms& atoms = server_.atoms();

@@ -47,6 +47,10 @@ private:
     void seenAtWork();
     // The root properties that only a window manager at work changes, as they stand.
     std::vector<std::vector<xcb_window_t>> readWorkSigns() const;
+    // Asks the window manager for something it answers whenever it is at work, however idle:
+    // the frame it would give a window of the program's that is never shown. One that has hung
+    // answers once it goes on, though it may change none of the root's properties then.
+    void askForAnswer();
 
     const X11Server& server_;
     std::function<void()> gone_;
@@ -55,6 +59,7 @@ private:
     xcb_window_t checkWindow_ = XCB_WINDOW_NONE;
     bool answering_ = true;
     std::vector<std::vector<xcb_window_t>> signsWhenUnanswered_;
+    xcb_window_t probe_ = XCB_WINDOW_NONE; // made at the first request unanswered
 };
 
 } // namespace zorvil::ui

@@ -36,6 +36,14 @@ constexpr int kLooksBeforeAskingAgain = 5;
 constexpr int kLooksBeforeMapping = 10;
 constexpr int kLooksBeforeFocusing = 2;
 
+// A window manager that has just started is looked at this often, for so many looks at most,
+// until it has taken on the window the program works in. A window manager that does not put the
+// windows it takes on into frames of its own has done so once the window has had its WM_STATE
+// for a few looks.
+constexpr auto kTakeOnCheck = std::chrono::milliseconds(50);
+constexpr int kLooksForTakingOn = 100;
+constexpr int kLooksUnframed = 4;
+
 xcb_window_t XId(const QWidget* window) {
     return static_cast<xcb_window_t>(window->winId());
 }
@@ -105,7 +113,10 @@ std::unique_ptr<X11WindowSystem> X11WindowSystem::Connect() {
 }
 
 X11WindowSystem::X11WindowSystem(xcb_connection_t* connection)
-    : server_(connection), connection_(connection) {}
+    : server_(connection), connection_(connection) {
+    takingOn_.setInterval(kTakeOnCheck);
+    QObject::connect(&takingOn_, &QTimer::timeout, [this] { lookAtTakingOn(); });
+}
 
 void X11WindowSystem::learnServer(xcb_window_t window) {
     if (windowManager_)
@@ -118,6 +129,8 @@ void X11WindowSystem::learnServer(xcb_window_t window) {
             if (activated_ && activated_->internalWinId() == focused)
                 activationAnswered_ = true;
         });
+    // A window manager that starts later takes on windows the program showed by itself.
+    windowManagerWasGone_ = !windowManager_->isPresent();
 }
 
 void X11WindowSystem::keepOutOfTaskbar(QWidget* window) {
@@ -306,6 +319,7 @@ QWidget* X11WindowSystem::workingWindow() const {
 }
 
 void X11WindowSystem::takeOver() {
+    windowManagerWasGone_ = true;
     // A window that is iconic, or that the window manager mapped, the server maps again once the
     // window manager is gone; one whose request to be mapped died with it stays unmapped.
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -326,6 +340,13 @@ void X11WindowSystem::mapPast(QWidget* window) {
 }
 
 void X11WindowSystem::handBack() {
+    if (std::exchange(windowManagerWasGone_, false)) {
+        // A new window manager: it takes on every window on the screen, and the keyboard is
+        // given back once it has taken on the window the program works in.
+        takingOnLooks_ = 0;
+        framedLooks_ = 0;
+        takingOn_.start();
+    }
     const QList<QPointer<QWidget>> windows = std::exchange(mappedPast_, {});
     const xcb_window_t focus = x11::InputFocus(connection_);
     QWidget* focused = nullptr;
@@ -346,6 +367,36 @@ void X11WindowSystem::handBack() {
     xcb_flush(connection_);
     if (focused)
         activate(focused);
+}
+
+void X11WindowSystem::lookAtTakingOn() {
+    if (++takingOnLooks_ > kLooksForTakingOn || !windowManager_->isPresent()) {
+        takingOn_.stop();
+        return;
+    }
+    // A box keeps the keyboard by itself while it is up (X11ModalReach); the window it belongs to
+    // gets it back after OK, framed by then or not.
+    QWidget* window = workingWindow();
+    if (!window || QApplication::activeModalWidget())
+        return;
+    const xcb_window_t id = XId(window);
+    // Taken on: the window manager has given it its WM_STATE and, where it frames windows, put it
+    // into its frame. Putting it into a frame unmaps it for a moment, and the keyboard it had
+    // falls to the root; the window manager's own focusing, stamped with the time of the
+    // program's request before, is ignored by the X server once the program has given the
+    // keyboard itself since.
+    const bool managed = !Property<std::uint32_t>(connection_, id, server_.atoms().icccmState,
+                                                  server_.atoms().icccmState)
+                              .empty();
+    if (!managed || !x11::IsViewable(connection_, id))
+        return;
+    const auto tree =
+        Owned(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, id), nullptr));
+    if (tree && tree->parent == server_.root() && ++framedLooks_ < kLooksUnframed)
+        return;
+    takingOn_.stop();
+    if (x11::InputFocus(connection_) != id)
+        activate(window);
 }
 
 void X11WindowSystem::watchModal(QWidget* box) {

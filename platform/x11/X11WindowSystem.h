@@ -9,6 +9,7 @@
 #include "platform/x11/X11WindowManagerWatch.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <memory>
@@ -66,6 +67,10 @@ private:
     // A window manager at work again: the windows mapped past it are mapped anew for it to
     // frame, the one with the keyboard asked to be active again.
     void handBack();
+    // A window manager that has just started, at work on the windows already on the screen: once
+    // it has taken on the window the program works in, that window is asked to be active again,
+    // and given the keyboard should the window manager leave it nowhere.
+    void lookAtTakingOn();
 
     X11Server server_; // shared with the window manager's watch and the uncovering
     xcb_connection_t* connection_;
@@ -85,6 +90,13 @@ private:
 
     // The windows mapped past a window manager that did not answer.
     QList<QPointer<QWidget>> mappedPast_;
+
+    // Whether there was no window manager, or it went away, since one was last at work; and the
+    // looks at a new one taking on the windows.
+    bool windowManagerWasGone_ = false;
+    QTimer takingOn_;
+    int takingOnLooks_ = 0;
+    int framedLooks_ = 0;
 
     std::unique_ptr<X11Uncovering> uncovering_; // from the first window watched
 };

@@ -141,6 +141,8 @@ private:
     qsizetype boxesLookedAt_ = 0;
     Figures figures_;
     std::deque<QString> recent_;
+    // The storm's own keys being typed, if they are: a key it holds down is not up yet.
+    QProcess* typing_ = nullptr;
     QStringList problems_;
 };
 
@@ -165,8 +167,12 @@ void RealKeyStorm::realKeysAndClicksLoseNothing() {
 
     answerer_.reset();
     boxes_ = std::make_unique<KeyAnswerer>(QStringList{QStringLiteral("Return")}, kBoxPatience);
+    // The box opens as soon as Return presses the results button, while that Return is still
+    // down; the X server drops a press of a key that is down, so the box is answered once the
+    // storm's keys are all up, as an operator lets go of a key before pressing it again.
     boxes_->ready = [this](QMessageBox* box) {
-        return x_.isViewable(XId(box)) && x_.hasInputFocus(XId(box));
+        return (!typing_ || typing_->state() == QProcess::NotRunning) && x_.isViewable(XId(box)) &&
+               x_.hasInputFocus(XId(box));
     };
 
     const int between = std::max(kLeastBetweenCheckpoints, actions / kCheckpoints);
@@ -378,7 +384,10 @@ void RealKeyStorm::checkpoint() {
 
 void RealKeyStorm::type(const QStringList& keys) {
     const std::unique_ptr<QProcess> typing = StartTypingKeys(keys);
+    // The box answered in the wait runs its own loop there, until it closes.
+    typing_ = typing.get();
     (void)QTest::qWaitFor([&] { return typing->state() == QProcess::NotRunning; }, kTypingTimeout);
+    typing_ = nullptr;
 }
 
 void RealKeyStorm::click(QWidget* control) {

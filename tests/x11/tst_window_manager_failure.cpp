@@ -189,6 +189,16 @@ void WindowManagerFailure::theResultsWindowAndItsBoxShowWhenTheWindowManagerDies
     QVERIFY2(QTest::qWaitFor([&] { return isViewable(ui::Form2); }, kWindowManagerTimeout),
              "the results window never showed");
     QCOMPARE(ui::Form2->nameLabel(1)->caption(), QStringLiteral("Label6"));
+    // A new window manager takes on the windows already on the screen, framing each anew: a
+    // window with the keyboard taken into a frame loses it for a moment. An operator goes on once
+    // the window manager has done so, and keys typed then must land.
+    if (failure == QLatin1String("replaced")) {
+        QVERIFY2(QTest::qWaitFor([&] { return x_.clientList().contains(XId(ui::Form2)); },
+                                 kWindowManagerTimeout),
+                 qPrintable(QStringLiteral("the new window manager never took on the results "
+                                           "window; ") +
+                            describeFront()));
+    }
     QVERIFY2(QTest::qWaitFor(
                  [&] { return ui::Form2->isActiveWindow() && x_.hasInputFocus(XId(ui::Form2)); },
                  kWindowManagerTimeout),
