@@ -122,6 +122,14 @@ bool CompositorOffers(const char* interfaceName) {
     return listing.name != 0;
 }
 
+bool AwaitCompositor() {
+    wl_display* display = Display();
+    if (!display)
+        return false;
+    Queue queue(display);
+    return queue.roundtrip();
+}
+
 void Unmap(wl_proxy* surface) {
     if (!surface)
         return;

@@ -19,6 +19,10 @@ wl_display* Display();
 // Whether the compositor lists a global of that interface.
 bool CompositorOffers(const char* interfaceName);
 
+// Waits until the compositor has handled every request the program has made so far; false where
+// the connection failed.
+bool AwaitCompositor();
+
 // Gives a surface no buffer: it leaves the screen at once.
 void Unmap(wl_proxy* surface);
 
