@@ -114,17 +114,11 @@ public:
         });
         parent_.drawn = [this] {
             parent_.drawn = nullptr;
-            // Once the frame has gone: this is called from the parent's own expose, which must
-            // not hide it.
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    if (finished_)
-                        return;
-                    wayland::AwaitCompositor();
-                    finish();
-                },
-                Qt::QueuedConnection);
+            wayland::OnceCompositorHasAnswered([handover = QPointer<Handover>(this)] {
+                // Not from among the compositor's events: the parent is hidden from there.
+                if (handover)
+                    QMetaObject::invokeMethod(handover, &Handover::finish, Qt::QueuedConnection);
+            });
         };
     }
 

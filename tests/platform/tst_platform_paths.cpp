@@ -178,6 +178,10 @@ private Q_SLOTS:
             << QStringList{"open", "next", "answer", "next"} << QStringLiteral("teams");
         QTest::newRow("back, an answer between")
             << QStringList{"open", "previous", "answer", "previous"} << QStringLiteral("main");
+        QTest::newRow("forth and back before any answer")
+            << QStringList{"open", "next", "previous"} << QStringLiteral("results");
+        QTest::newRow("forth, an answer, and back")
+            << QStringList{"open", "next", "answer", "previous"} << QStringLiteral("results");
         QTest::newRow("answered before each press")
             << QStringList{"open", "answer", "next", "answer", "next"} << QStringLiteral("teams");
         QTest::newRow("a click elsewhere ends what was asked")

@@ -75,10 +75,10 @@ protected:
 // one may stall it.
 constexpr auto kStall = std::chrono::seconds(3);
 
-// Stops the compositor as the program is about to handle the first window key (Qt asks the
-// focused widget whether it takes the key before the shortcut is run), and has it go on after
-// kStall, on a thread of its own: the program may wait for the compositor meanwhile. Going on at
-// the latest when this ends.
+// Stops the compositor as the program lets go of the first window key it has handled, and has it
+// go on after kStall, on a thread of its own: the program may wait for the compositor meanwhile.
+// Going on at the latest when this ends. Stopped at the release, not the press: a compositor
+// stopped with the key held would have Qt repeat the key until the release came.
 class CompositorStall : public QObject {
 public:
     CompositorStall() : pid_(qEnvironmentVariableIntValue("ZORVIL_COMPOSITOR_PID")) {
@@ -93,7 +93,7 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::ShortcutOverride && !goOn_.joinable() &&
+        if (event->type() == QEvent::KeyRelease && !goOn_.joinable() &&
             static_cast<QKeyEvent*>(event)->key() == Qt::Key_F6) {
             ::kill(pid_, SIGSTOP);
             goOn_ = std::thread([pid = pid_] {
@@ -148,7 +148,7 @@ void TestWaylandKeyboardRoute::theKeysTakeTheKeyboardOnFromTheResultsWindow_data
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<bool>("busy");         // the keys are handled only once all are typed
     QTest::addColumn<bool>("toMainWindow"); // else to the teams window
-    QTest::addColumn<bool>("stalled");      // the compositor stopped as the first is handled
+    QTest::addColumn<bool>("stalled");      // the compositor stopped as the first is let go
 
     QTest::newRow("Ctrl+F6") << QStringList{"ctrl+F6"} << false << true << false;
     QTest::newRow("Alt+`") << QStringList{"alt+grave"} << false << true << false;
@@ -158,8 +158,7 @@ void TestWaylandKeyboardRoute::theKeysTakeTheKeyboardOnFromTheResultsWindow_data
     QTest::newRow("Ctrl+F6 twice") << QStringList{"ctrl+F6", "ctrl+F6"} << false << false << false;
     QTest::newRow("Ctrl+F6 twice, busy")
         << QStringList{"ctrl+F6", "ctrl+F6"} << true << false << false;
-    // Stalled only once the program has every key event: a release that comes late makes Qt
-    // repeat the key.
+    // Stalled once the program has handled the key, and had every key event before it.
     QTest::newRow("Ctrl+F6, busy, the compositor stalled")
         << QStringList{"ctrl+F6"} << true << true << true;
     QTest::newRow("Ctrl+F6 twice, busy, the compositor stalled")
