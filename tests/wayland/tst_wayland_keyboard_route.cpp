@@ -71,6 +71,14 @@ protected:
     }
 };
 
+// Whether the window has the keyboard as both the compositor and Qt have it. A window counts as
+// active (isActiveWindow()) as soon as the keyboard has entered it, and also while it is still
+// Qt's active window, which Qt moves only a round trip after the compositor has moved the
+// keyboard: once Qt has moved it too, a key typed goes there.
+bool HasTheKeyboard(QWidget* window) {
+    return QApplication::activeWindow() == window && window->isActiveWindow();
+}
+
 // How long the compositor is stopped: longer than it takes on a quiet machine by far, as a loaded
 // one may stall it.
 constexpr auto kStall = std::chrono::seconds(3);
@@ -136,7 +144,7 @@ void TestWaylandKeyboardRoute::initTestCase() {
 void TestWaylandKeyboardRoute::init() {
     program_ = std::make_unique<StartedProgram>(StartedProgram::Failures::ShownInErrorBox);
     // The compositor gives the keyboard to the window it maps last, the main window.
-    QTRY_VERIFY_WITH_TIMEOUT(ui::Form1->isActiveWindow(), kTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(HasTheKeyboard(ui::Form1), kTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), ui::Form1->cellField(1, 1), kTimeout);
 }
 
@@ -180,7 +188,7 @@ void TestWaylandKeyboardRoute::theKeysTakeTheKeyboardOnFromTheResultsWindow() {
 
     // The results window opens and the compositor gives it the keyboard.
     ui::Form1->resultsButton()->click();
-    QTRY_VERIFY2_WITH_TIMEOUT(ui::Form2->isActiveWindow(),
+    QTRY_VERIFY2_WITH_TIMEOUT(HasTheKeyboard(ui::Form2),
                               "the results window never had the keyboard", kTimeout);
 
     HideCounter hides({ui::Form1, ui::Form2, ui::Form3});
@@ -193,7 +201,7 @@ void TestWaylandKeyboardRoute::theKeysTakeTheKeyboardOnFromTheResultsWindow() {
         QCOMPARE(typing->exitCode(), 0);
     }
     QWidget* next = toMainWindow ? static_cast<QWidget*>(ui::Form1) : ui::Form3;
-    QVERIFY2(QTest::qWaitFor([&] { return next->isActiveWindow(); }, kTimeout),
+    QVERIFY2(QTest::qWaitFor([&] { return HasTheKeyboard(next); }, kTimeout),
              qPrintable(QStringLiteral("the keys left the keyboard elsewhere: in %1")
                             .arg(QApplication::activeWindow()
                                      ? QApplication::activeWindow()->windowTitle()
