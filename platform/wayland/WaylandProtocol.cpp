@@ -6,9 +6,11 @@
 #include <QGuiApplication>
 #include <cstring>
 #include <gtk-shell-client-protocol.h>
+#include <memory>
 #include <qpa/qplatformnativeinterface.h>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 #include <wayland-client.h>
 #include <xdg-activation-v1-client-protocol.h>
@@ -103,6 +105,15 @@ const wl_keyboard_listener kFocusListener = {
     [](void*, wl_keyboard*, std::int32_t, std::int32_t) {},
 };
 
+const wl_callback_listener kAnsweredListener = {
+    [](void* data, wl_callback* callback, std::uint32_t) {
+        const std::unique_ptr<std::function<void()>> answered(
+            static_cast<std::function<void()>*>(data));
+        wl_callback_destroy(callback);
+        (*answered)();
+    },
+};
+
 } // namespace
 
 wl_display* Display() {
@@ -120,6 +131,18 @@ bool CompositorOffers(const char* interfaceName) {
     Listing listing{interfaceName};
     wl_registry_destroy(ListGlobals(queue, display, listing));
     return listing.name != 0;
+}
+
+void OnceCompositorHasAnswered(std::function<void()> answered) {
+    wl_display* display = Display();
+    if (!display)
+        return;
+    // On the display's own queue, which Qt's platform reads and dispatches with its other events:
+    // a queue of this program's own would have to be waited on.
+    wl_callback* callback = wl_display_sync(display);
+    wl_callback_add_listener(callback, &kAnsweredListener,
+                             new std::function<void()>(std::move(answered)));
+    wl_display_flush(display);
 }
 
 void Unmap(wl_proxy* surface) {

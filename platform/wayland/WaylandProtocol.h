@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 struct wl_display;
 struct wl_proxy;
@@ -18,6 +19,11 @@ wl_display* Display();
 
 // Whether the compositor lists a global of that interface.
 bool CompositorOffers(const char* interfaceName);
+
+// Calls answered once the compositor has handled every request the program has made so far, as
+// Qt's platform dispatches the compositor's events, without waiting for it here; never where the
+// connection fails first.
+void OnceCompositorHasAnswered(std::function<void()> answered);
 
 // Gives a surface no buffer: it leaves the screen at once.
 void Unmap(wl_proxy* surface);

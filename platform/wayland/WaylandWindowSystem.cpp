@@ -9,10 +9,11 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRasterWindow>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <functional>
 #include <qpa/qplatformnativeinterface.h>
+#include <utility>
 
 namespace zorvil::ui {
 
@@ -31,7 +32,8 @@ wl_proxy* Surface(QWindow* window) {
     return static_cast<wl_proxy*>(Native()->nativeResourceForWindow("surface", window));
 }
 
-// Clear where it is drawn, and too small to be seen.
+// Clear where it is drawn, and too small to be seen. Calls drawn once its frame, drawn as it is
+// exposed, is on its way to the compositor: the compositor maps it as it takes that frame.
 class NoSizeWindow : public QRasterWindow {
 public:
     NoSizeWindow() {
@@ -42,11 +44,19 @@ public:
         resize(1, 1);
     }
 
+    std::function<void()> drawn;
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.fillRect(QRect(QPoint(), size()), Qt::transparent);
+    }
+
+    void exposeEvent(QExposeEvent* event) override {
+        QRasterWindow::exposeEvent(event); // draws and commits the frame
+        if (isExposed() && drawn)
+            drawn();
     }
 };
 
@@ -80,12 +90,13 @@ private:
 // The keyboard handed to a window through a parent of no size, mapped until the window is
 // active: the compositor's activation of the new window goes on to its child. Over once the
 // window is active, once the compositor has activated the parent itself instead (it does not
-// hand activation on), after a second at most, or with the window gone; it then undoes the
-// parenthood, takes its window off the screen and deletes itself.
+// hand activation on), once the compositor has taken the parent's first frame and answered
+// after it (it activates a window as it maps it, so it has moved the keyboard by then, if it
+// does; Qt hears of it a little later), or with the window gone; it then undoes the parenthood,
+// takes its window off the screen and deletes itself. It keeps no time: a compositor stalled
+// for a while (a loaded machine) hands the keyboard on once it goes on.
 class WaylandWindowSystem::Handover : public QObject {
 public:
-    static constexpr int kPatience = 1000; // milliseconds
-
     Handover(QWidget* window, wl_proxy* toplevel)
         : QObject(window), handle_(window->windowHandle()), toplevel_(toplevel) {
         parent_.show();
@@ -101,12 +112,21 @@ public:
             if (focused && (focused == handle_ || focused == &parent_))
                 finish();
         });
-        QTimer::singleShot(kPatience, this, &Handover::finish);
+        parent_.drawn = [this] {
+            parent_.drawn = nullptr;
+            wayland::OnceCompositorHasAnswered([handover = QPointer<Handover>(this)] {
+                // Not from among the compositor's events: the parent is hidden from there.
+                if (handover)
+                    QMetaObject::invokeMethod(handover, &Handover::finish, Qt::QueuedConnection);
+            });
+        };
     }
 
     ~Handover() override { undoParenthood(); }
 
     void finish() {
+        if (std::exchange(finished_, true))
+            return;
         undoParenthood();
         parent_.hide();
         deleteLater();
@@ -120,6 +140,7 @@ private:
         toplevel_ = nullptr;
     }
 
+    bool finished_ = false;
     QPointer<QWindow> handle_; // gone before this when the window is destroyed
     wl_proxy* toplevel_;
     NoSizeWindow parent_;

@@ -3,9 +3,11 @@
 
 // What the windows do with the window system's answers, on a fake window system: the frame fitted
 // to the designed outer rectangle, the side windows minimized and brought back with the main
-// window, and the error box shown as the window system's own where it has one.
+// window, the error box shown as the window system's own where it has one, and the window keys
+// going on from the window last asked for while the window system answers late.
 #include "app/ErrorBox.h"
 #include "app/MinimizeTogether.h"
+#include "app/WindowSwitcher.h"
 #include "platform/Activation.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/FakeWindowSystem.h"
@@ -158,6 +160,87 @@ private Q_SLOTS:
         QCOMPARE(windowSystem.watchedModals, QList<QString>{QStringLiteral("Zorvil")});
         QTRY_COMPARE(windowSystem.unmappedAtOnce, QList<QString>{QStringLiteral("Zorvil")});
         QVERIFY(windowSystem.errorBoxes.isEmpty());
+    }
+
+    // The window system answers each activation by a change of the focus window, in order, and
+    // may answer after the program has handled the next key (a loaded machine, or keys typed
+    // faster than the compositor answers). Each step: "open" asks for the results window as it
+    // opens; "next" and "previous" are the window keys, handled in the window Qt has active;
+    // "answer" is the window system's answer to the oldest request not yet answered; "click
+    // teams" its own move of the keyboard. Then every request left is answered.
+    void theWindowKeysGoOnFromTheWindowLastAskedFor_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("landsIn");
+
+        QTest::newRow("two presses before any answer")
+            << QStringList{"open", "next", "next"} << QStringLiteral("teams");
+        QTest::newRow("an answer between two presses")
+            << QStringList{"open", "next", "answer", "next"} << QStringLiteral("teams");
+        QTest::newRow("back, an answer between")
+            << QStringList{"open", "previous", "answer", "previous"} << QStringLiteral("main");
+        QTest::newRow("forth and back before any answer")
+            << QStringList{"open", "next", "previous"} << QStringLiteral("results");
+        QTest::newRow("forth, an answer, and back")
+            << QStringList{"open", "next", "answer", "previous"} << QStringLiteral("results");
+        QTest::newRow("answered before each press")
+            << QStringList{"open", "answer", "next", "answer", "next"} << QStringLiteral("teams");
+        QTest::newRow("a click elsewhere ends what was asked")
+            << QStringList{"open", "next", "click teams", "next"} << QStringLiteral("results");
+    }
+    void theWindowKeysGoOnFromTheWindowLastAskedFor() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, landsIn);
+        FakeWindowSystem windowSystem;
+        QWidget main;
+        QWidget teams;
+        QWidget results;
+        const QList<std::pair<QString, QWidget*>> named = {{QStringLiteral("main"), &main},
+                                                           {QStringLiteral("teams"), &teams},
+                                                           {QStringLiteral("results"), &results}};
+        for (const auto& [name, window] : named) {
+            window->setWindowTitle(name);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        }
+        main.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &main);
+        new app::WindowSwitcher({&main, &teams, &results}); // owned by the main window
+        windowSystem.answersActivationLater = true;
+
+        qsizetype answered = 0;
+        const auto answer = [&](QWidget* window) {
+            window->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), window);
+        };
+        for (const QString& step : steps) {
+            if (step == QLatin1String("open")) {
+                ui::Activate(&results);
+            } else if (step == QLatin1String("answer")) {
+                QVERIFY(answered < windowSystem.activated.size());
+                answer(windowSystem.activated.at(answered++));
+            } else if (step == QLatin1String("click teams")) {
+                answered = windowSystem.activated.size();
+                answer(&teams);
+            } else {
+                const Qt::KeyboardModifiers modifiers =
+                    step == QLatin1String("next") ? Qt::ControlModifier
+                                                  : Qt::ControlModifier | Qt::ShiftModifier;
+                QTest::keyClick(QApplication::activeWindow(), Qt::Key_F6, modifiers);
+            }
+        }
+        while (answered < windowSystem.activated.size())
+            answer(windowSystem.activated.at(answered++));
+
+        QStringList asked;
+        for (const QPointer<QWidget>& window : windowSystem.activated)
+            asked.append(window ? window->windowTitle() : QStringLiteral("(gone)"));
+        QVERIFY2(QApplication::activeWindow() &&
+                     QApplication::activeWindow()->windowTitle() == landsIn,
+                 qPrintable(QStringLiteral("in %1, having asked for %2")
+                                .arg(QApplication::activeWindow()
+                                         ? QApplication::activeWindow()->windowTitle()
+                                         : QStringLiteral("no window"),
+                                     asked.join(QStringLiteral(", ")))));
     }
 };
 

@@ -21,7 +21,8 @@ QRect FakeWindowSystem::outerRect(const QWidget* window) const {
 
 void FakeWindowSystem::activate(QWidget* window) {
     activated.append(window);
-    QtWindowSystem::activate(window);
+    if (!answersActivationLater)
+        QtWindowSystem::activate(window);
 }
 
 std::optional<QMargins> FakeWindowSystem::expectedFrame(QWidget*) {

@@ -36,6 +36,11 @@ public:
     QList<QWidget*> refusesToMinimize;
     QList<QWidget*> stacking;
 
+    // Activating: whether the window system leaves a window it is asked to activate as it is,
+    // answering only when the test makes the window active itself (a busy window system, or
+    // the keys handled before its answer came).
+    bool answersActivationLater = false;
+
     // The error box: whether the window system has one of its own.
     bool hasOwnErrorBox = false;
     struct ShownBox {

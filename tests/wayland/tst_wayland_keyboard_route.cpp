@@ -8,7 +8,8 @@
 // the keyboard. Once the results window has the keyboard, the program's keys to the next and the
 // previous window take it on, and the keys typed after them land there. The windows stay where
 // they are: none is taken off the screen and mapped anew, which would have the compositor place
-// it afresh.
+// it afresh. A compositor stalled for a while (a loaded machine) as the key is handled changes
+// none of that.
 
 #include "app/ApplicationTitle.h"
 #include "tests/support/Patience.h"
@@ -20,11 +21,15 @@
 #include "ui/controls/TextField.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace zorvil;
@@ -66,6 +71,52 @@ protected:
     }
 };
 
+// Whether the window has the keyboard as both the compositor and Qt have it. A window counts as
+// active (isActiveWindow()) as soon as the keyboard has entered it, and also while it is still
+// Qt's active window, which Qt moves only a round trip after the compositor has moved the
+// keyboard: once Qt has moved it too, a key typed goes there.
+bool HasTheKeyboard(QWidget* window) {
+    return QApplication::activeWindow() == window && window->isActiveWindow();
+}
+
+// How long the compositor is stopped: longer than it takes on a quiet machine by far, as a loaded
+// one may stall it.
+constexpr auto kStall = std::chrono::seconds(3);
+
+// Stops the compositor as the program lets go of the first window key it has handled, and has it
+// go on after kStall, on a thread of its own: the program may wait for the compositor meanwhile.
+// Going on at the latest when this ends. Stopped at the release, not the press: a compositor
+// stopped with the key held would have Qt repeat the key until the release came.
+class CompositorStall : public QObject {
+public:
+    CompositorStall() : pid_(qEnvironmentVariableIntValue("ZORVIL_COMPOSITOR_PID")) {
+        qApp->installEventFilter(this);
+    }
+    ~CompositorStall() override {
+        if (goOn_.joinable())
+            goOn_.join();
+    }
+
+    bool hasPid() const { return pid_ > 0; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease && !goOn_.joinable() &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_F6) {
+            ::kill(pid_, SIGSTOP);
+            goOn_ = std::thread([pid = pid_] {
+                std::this_thread::sleep_for(kStall);
+                ::kill(pid, SIGCONT);
+            });
+        }
+        return false;
+    }
+
+private:
+    pid_t pid_;
+    std::thread goOn_;
+};
+
 } // namespace
 
 class TestWaylandKeyboardRoute : public QObject {
@@ -93,7 +144,7 @@ void TestWaylandKeyboardRoute::initTestCase() {
 void TestWaylandKeyboardRoute::init() {
     program_ = std::make_unique<StartedProgram>(StartedProgram::Failures::ShownInErrorBox);
     // The compositor gives the keyboard to the window it maps last, the main window.
-    QTRY_VERIFY_WITH_TIMEOUT(ui::Form1->isActiveWindow(), kTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(HasTheKeyboard(ui::Form1), kTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), ui::Form1->cellField(1, 1), kTimeout);
 }
 
@@ -105,26 +156,39 @@ void TestWaylandKeyboardRoute::theKeysTakeTheKeyboardOnFromTheResultsWindow_data
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<bool>("busy");         // the keys are handled only once all are typed
     QTest::addColumn<bool>("toMainWindow"); // else to the teams window
+    QTest::addColumn<bool>("stalled");      // the compositor stopped as the first is let go
 
-    QTest::newRow("Ctrl+F6") << QStringList{"ctrl+F6"} << false << true;
-    QTest::newRow("Alt+`") << QStringList{"alt+grave"} << false << true;
-    QTest::newRow("Ctrl+Shift+F6") << QStringList{"ctrl+shift+F6"} << false << false;
+    QTest::newRow("Ctrl+F6") << QStringList{"ctrl+F6"} << false << true << false;
+    QTest::newRow("Alt+`") << QStringList{"alt+grave"} << false << true << false;
+    QTest::newRow("Ctrl+Shift+F6") << QStringList{"ctrl+shift+F6"} << false << false << false;
     // The second press comes while the compositor may still be handing the keyboard over, or
     // is handled before the compositor has answered the first.
-    QTest::newRow("Ctrl+F6 twice") << QStringList{"ctrl+F6", "ctrl+F6"} << false << false;
-    QTest::newRow("Ctrl+F6 twice, busy") << QStringList{"ctrl+F6", "ctrl+F6"} << true << false;
+    QTest::newRow("Ctrl+F6 twice") << QStringList{"ctrl+F6", "ctrl+F6"} << false << false << false;
+    QTest::newRow("Ctrl+F6 twice, busy")
+        << QStringList{"ctrl+F6", "ctrl+F6"} << true << false << false;
+    // Stalled once the program has handled the key, and had every key event before it.
+    QTest::newRow("Ctrl+F6, busy, the compositor stalled")
+        << QStringList{"ctrl+F6"} << true << true << true;
+    QTest::newRow("Ctrl+F6 twice, busy, the compositor stalled")
+        << QStringList{"ctrl+F6", "ctrl+F6"} << true << false << true;
 }
 
 void TestWaylandKeyboardRoute::theKeysTakeTheKeyboardOnFromTheResultsWindow() {
     QFETCH(QStringList, keys);
     QFETCH(bool, busy);
     QFETCH(bool, toMainWindow);
+    QFETCH(bool, stalled);
     if (CompositorTakes(keys))
         QSKIP("the compositor keeps these keys for itself");
+    std::unique_ptr<CompositorStall> stall;
+    if (stalled) {
+        stall = std::make_unique<CompositorStall>();
+        QVERIFY2(stall->hasPid(), "the compositor's process is not known (ZORVIL_COMPOSITOR_PID)");
+    }
 
     // The results window opens and the compositor gives it the keyboard.
     ui::Form1->resultsButton()->click();
-    QTRY_VERIFY2_WITH_TIMEOUT(ui::Form2->isActiveWindow(),
+    QTRY_VERIFY2_WITH_TIMEOUT(HasTheKeyboard(ui::Form2),
                               "the results window never had the keyboard", kTimeout);
 
     HideCounter hides({ui::Form1, ui::Form2, ui::Form3});
@@ -137,7 +201,7 @@ void TestWaylandKeyboardRoute::theKeysTakeTheKeyboardOnFromTheResultsWindow() {
         QCOMPARE(typing->exitCode(), 0);
     }
     QWidget* next = toMainWindow ? static_cast<QWidget*>(ui::Form1) : ui::Form3;
-    QVERIFY2(QTest::qWaitFor([&] { return next->isActiveWindow(); }, kTimeout),
+    QVERIFY2(QTest::qWaitFor([&] { return HasTheKeyboard(next); }, kTimeout),
              qPrintable(QStringLiteral("the keys left the keyboard elsewhere: in %1")
                             .arg(QApplication::activeWindow()
                                      ? QApplication::activeWindow()->windowTitle()

@@ -17,6 +17,7 @@
 #                            reach the Wayland client the compositor has focused
 #   ZORVIL_COMPOSITOR_WINDOW the compositor's window on that server, focused before the command
 #                            starts
+#   ZORVIL_COMPOSITOR_PID    the compositor's process (a test may stop it for a while)
 # Usage: with-xsession.sh with-wayland.sh COMMAND...
 set -uo pipefail
 
@@ -156,4 +157,5 @@ else
 fi
 export ZORVIL_OUTER_DISPLAY="$outer_display"
 export ZORVIL_COMPOSITOR_WINDOW="$compositor_window"
+export ZORVIL_COMPOSITOR_PID="$compositor_pid"
 "$@"
