@@ -3,10 +3,12 @@
 
 #include "platform/x11/X11WindowSystem.h"
 
+#include "platform/EventFilterOrder.h"
 #include "platform/x11/X11Calls.h"
 
 #include <QApplication>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -97,6 +99,22 @@ private:
     int unfocusedLooks_ = 0;
 };
 
+X11OperatorClicks::X11OperatorClicks(std::function<void(QWindow*)> clicked)
+    : clicked_(std::move(clicked)) {
+    InstallApplicationFilter(ApplicationFilter::X11OperatorClicks, this);
+}
+
+X11OperatorClicks::~X11OperatorClicks() {
+    RemoveApplicationFilter(this);
+}
+
+bool X11OperatorClicks::eventFilter(QObject* watched, QEvent* event) {
+    // Each press reaches the window first, then the control under it.
+    if (event->type() == QEvent::MouseButtonPress && watched->isWindowType())
+        clicked_(static_cast<QWindow*>(watched));
+    return false;
+}
+
 std::unique_ptr<X11WindowSystem> X11WindowSystem::Connect() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection())
@@ -118,6 +136,35 @@ void X11WindowSystem::learnServer(xcb_window_t window) {
             if (activated_ && activated_->internalWinId() == focused)
                 activationAnswered_ = true;
         });
+    clicks_ = std::make_unique<X11OperatorClicks>([this](QWindow* clicked) {
+        if (activated_ && activated_->windowHandle() != clicked)
+            clickedElsewhere_ = true;
+    });
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, clicks_.get(),
+                     [this](QWindow* focused) { keepKeysWithFocus(focused); });
+}
+
+void X11WindowSystem::keepKeysWithFocus(QWindow* focused) {
+    // Qt hands the keys to the window it holds to have the keyboard, whichever window the server
+    // sends them to. A window manager's late offer of the keyboard to a window (WM_TAKE_FOCUS,
+    // timed before the operator's click elsewhere) has Qt take that window for focused, though
+    // the server keeps the keyboard with the window clicked. That window is given the keyboard
+    // again, so that Qt hears where it is. A box in front has Qt pass the keyboard on to it.
+    if (!focused || QApplication::activeModalWidget())
+        return;
+    const xcb_window_t holder = x11::InputFocus(connection_);
+    if (holder == static_cast<xcb_window_t>(focused->winId()))
+        return;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const bool ours = std::any_of(windows.begin(), windows.end(), [holder](const QWidget* window) {
+        return window->isVisible() && window->internalWinId() == holder;
+    });
+    if (!ours)
+        return;
+    xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT,
+                        XCB_CURRENT_TIME);
+    x11::GiveFocus(connection_, holder);
+    xcb_flush(connection_);
 }
 
 void X11WindowSystem::keepOutOfTaskbar(QWidget* window) {
@@ -232,6 +279,7 @@ void X11WindowSystem::activate(QWidget* window) {
     const xcb_window_t id = XId(window);
     learnServer(id);
     activated_ = window;
+    clickedElsewhere_ = false;
     activationAnswered_ = x11::InputFocus(connection_) == id;
     if (activationAnswered_ && lastFocusedHeard_ == id &&
         QGuiApplication::focusWindow() != window->windowHandle()) {
@@ -266,10 +314,15 @@ void X11WindowSystem::activate(QWidget* window) {
 }
 
 void X11WindowSystem::insistOnActivation(QWidget* window) {
+    // What the server has reported by now is heard first: the window's getting the keyboard, or
+    // the operator's click into another window, may still wait behind this timer.
+    const QPointer<QWidget> asked = window;
+    QGuiApplication::sync();
     // Some window managers keep the keyboard where it was when a box closes, or when a window
-    // comes back from minimized, whatever the program asked.
-    if (activated_ != window || activationAnswered_ || !window->isVisible() ||
-        x11::InputFocus(connection_) == XId(window) || !keyboardIsFree())
+    // comes back from minimized, whatever the program asked. A click into another window since
+    // is the operator's choice: the keyboard stays there.
+    if (!asked || activated_ != window || activationAnswered_ || clickedElsewhere_ ||
+        !window->isVisible() || x11::InputFocus(connection_) == XId(window) || !keyboardIsFree())
         return;
     // A box opened over it meanwhile keeps the keyboard.
     if (QWidget* box = QApplication::activeModalWidget(); box && box != window)

@@ -2,19 +2,21 @@
 // SPDX-License-Identifier: MIT
 
 // The operator's work across the program's windows under a real X server and window manager: the
-// error box for an invalid cell and typing on after it, and the team names reaching the score
-// sheet's captions whenever it is uncovered.
+// error box for an invalid cell and typing on after it, the team names reaching the score sheet's
+// captions whenever it is uncovered, and a click into the sheet as the results window opens.
 
 #include "tests/support/Typing.h"
 #include "tests/support/x11/RealKeys.h"
 #include "tests/x11/ProgramUnderWindowManager.h"
 #include "ui/Unit1.h"
+#include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/controls/CaptionLabel.h"
 #include "ui/controls/TextField.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 using namespace zorvil;
@@ -33,6 +35,7 @@ private Q_SLOTS:
     void namesReachCaptionsWhenMainWindowIsUncovered_data();
     void namesReachCaptionsWhenMainWindowIsUncovered();
     void captionsKeepNamesAfterTeamsWindowIsClosed();
+    void clickIntoSheetAsResultsOpenKeepsTheKeyboard();
 };
 
 void TestTypingAcrossWindows::invalidCellShowsErrorBoxAndTypingGoesOn_data() {
@@ -232,6 +235,37 @@ void TestTypingAcrossWindows::captionsKeepNamesAfterTeamsWindowIsClosed() {
 
     TypeOver(form1->cellField(4, 2), QStringLiteral("7"));
     QCOMPARE(form1->totalField(4)->text(), QStringLiteral("7"));
+    QVERIFY(answerer_->seen().isEmpty());
+}
+
+// The results button, and at once a click into a cell that the results window leaves in view, as
+// a fast operator does: the window manager maps the results window and offers it the keyboard
+// while the operator clicks, and the program hears of it all only after the keys typed into the
+// cell. The keyboard stays with the cell, then and later.
+void TestTypingAcrossWindows::clickIntoSheetAsResultsOpenKeepsTheKeyboard() {
+    ui::TForm1* form1 = ui::Form1;
+    QWidget* results = ui::Form2;
+    TextField* cell = form1->cellField(8, 5); // below the results window's place
+    QPushButton* button = form1->resultsButton();
+    QVERIFY(!results->isVisible());
+
+    QVERIFY(ClickAt(button->mapToGlobal(button->rect().center())));
+    QTRY_VERIFY_WITH_TIMEOUT(results->isVisible(), kWindowManagerTimeout);
+    QVERIFY(ClickAt(cell->mapToGlobal(cell->rect().center())));
+    QVERIFY(TypeKeys({QStringLiteral("ctrl+a"), QStringLiteral("1"), QStringLiteral("2")}));
+    QTRY_COMPARE_WITH_TIMEOUT(cell->text(), QStringLiteral("12"), kWindowManagerTimeout);
+    settle();
+    const QRect cellOnScreen(cell->mapToGlobal(QPoint(0, 0)), cell->size());
+    QVERIFY2(!x_.frameGeometry(XId(results)).intersects(cellOnScreen), qPrintable(describeFront()));
+    QVERIFY2(x_.hasInputFocus(XId(form1)), qPrintable(describeFront()));
+
+    QVERIFY(TypeKeys({QStringLiteral("3")}));
+    QVERIFY2(
+        QTest::qWaitFor([&] { return cell->text() == QLatin1String("123"); },
+                        kWindowManagerTimeout),
+        qPrintable(QStringLiteral("the cell holds '%1'; %2").arg(cell->text(), describeFront())));
+    QCOMPARE(form1->totalField(8)->text(), QStringLiteral("123"));
+    QVERIFY2(x_.hasInputFocus(XId(form1)), qPrintable(describeFront()));
     QVERIFY(answerer_->seen().isEmpty());
 }
 
