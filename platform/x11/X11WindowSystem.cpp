@@ -28,6 +28,9 @@ constexpr auto kFrameAnswerPatience = std::chrono::milliseconds(100);
 // How long a window manager may take over an activation the operator asked for before the
 // program activates the window itself.
 constexpr auto kActivationPatience = std::chrono::milliseconds(300);
+// The event loop's turns in which Qt reads and hands on what the server reported before a timer
+// came due: one reads the events, the next delivers them.
+constexpr int kTurnsToCatchUp = 2;
 
 // A modal box is looked at this often while it is up. Unmapped for five looks, it is asked to be
 // mapped again (a window manager starting up may have lost the request); for ten, the window
@@ -149,8 +152,9 @@ void X11WindowSystem::keepKeysWithFocus(QWindow* focused) {
     // sends them to. A window manager's late offer of the keyboard to a window (WM_TAKE_FOCUS,
     // timed before the operator's click elsewhere) has Qt take that window for focused, though
     // the server keeps the keyboard with the window clicked. That window is given the keyboard
-    // again, so that Qt hears where it is. A box in front has Qt pass the keyboard on to it.
-    if (!focused || QApplication::activeModalWidget())
+    // again, so that Qt hears where it is. A box in front has Qt pass the keyboard on to it, and
+    // a popup menu holds the keyboard while it is open.
+    if (!focused || QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return;
     const xcb_window_t holder = x11::InputFocus(connection_);
     if (holder == static_cast<xcb_window_t>(focused->winId()))
@@ -310,19 +314,24 @@ void X11WindowSystem::activate(QWidget* window) {
     // window manager would; it does so at once, so that a key typed meanwhile is not lost.
     if (!activationAnswered_ && keyboardIsFree() && !QApplication::activeModalWidget())
         takeKeyboard(window);
-    QTimer::singleShot(kActivationPatience, window, [this, window] { insistOnActivation(window); });
+    QTimer::singleShot(kActivationPatience, window,
+                       [this, window] { insistOnActivation(window, kTurnsToCatchUp); });
 }
 
-void X11WindowSystem::insistOnActivation(QWidget* window) {
-    // What the server has reported by now is heard first: the window's getting the keyboard, or
-    // the operator's click into another window, may still wait behind this timer.
-    const QPointer<QWidget> asked = window;
-    QGuiApplication::sync();
+void X11WindowSystem::insistOnActivation(QWidget* window, int turnsLeft) {
+    // The patience runs out by a timer, which the event loop may handle before the server's
+    // reports of the same time that wait unread behind it (the program was busy): the window's
+    // getting the keyboard, the operator's click into another window. They are handled first.
+    if (turnsLeft > 0) {
+        QTimer::singleShot(
+            0, window, [this, window, turnsLeft] { insistOnActivation(window, turnsLeft - 1); });
+        return;
+    }
     // Some window managers keep the keyboard where it was when a box closes, or when a window
     // comes back from minimized, whatever the program asked. A click into another window since
     // is the operator's choice: the keyboard stays there.
-    if (!asked || activated_ != window || activationAnswered_ || clickedElsewhere_ ||
-        !window->isVisible() || x11::InputFocus(connection_) == XId(window) || !keyboardIsFree())
+    if (activated_ != window || activationAnswered_ || clickedElsewhere_ || !window->isVisible() ||
+        x11::InputFocus(connection_) == XId(window) || !keyboardIsFree())
         return;
     // A box opened over it meanwhile keeps the keyboard.
     if (QWidget* box = QApplication::activeModalWidget(); box && box != window)

@@ -72,7 +72,7 @@ private:
     // activate: the program gives it the keyboard itself. Once the window has had the keyboard,
     // or the operator has clicked elsewhere, wherever the keyboard goes next is the operator's
     // doing or the window manager's.
-    void insistOnActivation(QWidget* window);
+    void insistOnActivation(QWidget* window, int turnsLeft);
     // Qt has taken another window for the one with the keyboard than the one the server gives
     // the keys to, among the program's windows: the server's is given the keyboard again.
     void keepKeysWithFocus(QWindow* focused);
