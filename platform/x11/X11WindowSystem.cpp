@@ -143,21 +143,25 @@ void X11WindowSystem::learnServer(xcb_window_t window) {
         if (activated_ && activated_->windowHandle() != clicked)
             clickedElsewhere_ = true;
     });
-    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, clicks_.get(),
-                     [this](QWindow* focused) { keepKeysWithFocus(focused); });
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, clicks_.get(), [this] {
+        QTimer::singleShot(0, clicks_.get(), [this] { keepKeysWithFocus(); });
+    });
 }
 
-void X11WindowSystem::keepKeysWithFocus(QWindow* focused) {
+void X11WindowSystem::keepKeysWithFocus() {
     // Qt hands the keys to the window it holds to have the keyboard, whichever window the server
     // sends them to. A window manager's late offer of the keyboard to a window (WM_TAKE_FOCUS,
     // timed before the operator's click elsewhere) has Qt take that window for focused, though
-    // the server keeps the keyboard with the window clicked. That window is given the keyboard
-    // again, so that Qt hears where it is. A box in front has Qt pass the keyboard on to it, and
+    // the server keeps the keyboard with the window clicked. Once Qt has handed on the focus
+    // changes it read, and has heard that the window clicked got the keyboard, that window is
+    // given the keyboard again, so that Qt hears where it is; where the window's FocusIn is still
+    // on its way, Qt will hear of it anyway. A box in front has Qt pass the keyboard on to it, and
     // a popup menu holds the keyboard while it is open.
+    const QWindow* focused = QGuiApplication::focusWindow();
     if (!focused || QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return;
     const xcb_window_t holder = x11::InputFocus(connection_);
-    if (holder == static_cast<xcb_window_t>(focused->winId()))
+    if (holder == static_cast<xcb_window_t>(focused->winId()) || holder != lastFocusedHeard_)
         return;
     const QWidgetList windows = QApplication::topLevelWidgets();
     const bool ours = std::any_of(windows.begin(), windows.end(), [holder](const QWidget* window) {
@@ -308,7 +312,15 @@ void X11WindowSystem::activate(QWidget* window) {
             window->raise();
         return;
     }
-    QtWindowSystem::activate(window);
+    if (window->isVisible() && !window->isMinimized() && !x11::IsViewable(connection_, id)) {
+        // Just shown, and not yet mapped by the window manager, which gives a window it maps the
+        // keyboard (or the program does, below). Qt would send its request to activate the window
+        // only once it has read that the window is mapped, which may be after the operator's
+        // click into another window: the request would take the keyboard away from there.
+        window->raise();
+    } else {
+        QtWindowSystem::activate(window);
+    }
     // Where the keyboard is with none of the other programs' windows (a box of the program's own
     // has just gone, say), the program may give it to another of its windows itself, as the
     // window manager would; it does so at once, so that a key typed meanwhile is not lost.

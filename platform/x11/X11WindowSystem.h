@@ -75,7 +75,7 @@ private:
     void insistOnActivation(QWidget* window, int turnsLeft);
     // Qt has taken another window for the one with the keyboard than the one the server gives
     // the keys to, among the program's windows: the server's is given the keyboard again.
-    void keepKeysWithFocus(QWindow* focused);
+    void keepKeysWithFocus();
     // The window manager has gone: the windows it was asked to map but never did are mapped, and
     // the keyboard goes to the window the program is working in.
     void takeOver();

@@ -15,9 +15,11 @@
 #include "ui/controls/TextField.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 
 using namespace zorvil;
 using namespace zorvil::testing;
@@ -238,23 +240,33 @@ void TestTypingAcrossWindows::captionsKeepNamesAfterTeamsWindowIsClosed() {
     QVERIFY(answerer_->seen().isEmpty());
 }
 
-// The results button, and at once a click into a cell that the results window leaves in view, as
-// a fast operator does: the window manager maps the results window and offers it the keyboard
-// while the operator clicks, and the program hears of it all only after the keys typed into the
-// cell. The keyboard stays with the cell, then and later.
+// The results button, and a click into a cell that the results window leaves in view as soon as
+// the results window has opened, while the program is still busy: it hears of the window
+// manager's giving the results window the keyboard, and of the click, only after the keys typed
+// into the cell. The keyboard stays with the cell, then and later.
 void TestTypingAcrossWindows::clickIntoSheetAsResultsOpenKeepsTheKeyboard() {
     ui::TForm1* form1 = ui::Form1;
     QWidget* results = ui::Form2;
     TextField* cell = form1->cellField(8, 5); // below the results window's place
     QPushButton* button = form1->resultsButton();
     QVERIFY(!results->isVisible());
+    QVERIFY2(bringToFront(form1), qPrintable(describeFront()));
+    settle();
 
     QVERIFY(ClickAt(button->mapToGlobal(button->rect().center())));
     QTRY_VERIFY_WITH_TIMEOUT(results->isVisible(), kWindowManagerTimeout);
+    // Busy: no event is handled from here until the keys are typed.
+    const QDeadlineTimer mapped(kWindowManagerTimeout);
+    while (!x_.isViewable(XId(results)) && !mapped.hasExpired())
+        QThread::msleep(5);
+    QVERIFY2(x_.isViewable(XId(results)), qPrintable(describeFront()));
     QVERIFY(ClickAt(cell->mapToGlobal(cell->rect().center())));
+    const QString atClick = describeFront();
     QVERIFY(TypeKeys({QStringLiteral("ctrl+a"), QStringLiteral("1"), QStringLiteral("2")}));
-    QTRY_COMPARE_WITH_TIMEOUT(cell->text(), QStringLiteral("12"), kWindowManagerTimeout);
     settle();
+    QVERIFY2(cell->text() == QLatin1String("12"),
+             qPrintable(QStringLiteral("the cell holds '%1'; at the click: %2; now: %3")
+                            .arg(cell->text(), atClick, describeFront())));
     const QRect cellOnScreen(cell->mapToGlobal(QPoint(0, 0)), cell->size());
     QVERIFY2(!x_.frameGeometry(XId(results)).intersects(cellOnScreen), qPrintable(describeFront()));
     QVERIFY2(x_.hasInputFocus(XId(form1)), qPrintable(describeFront()));
