@@ -312,15 +312,7 @@ void X11WindowSystem::activate(QWidget* window) {
             window->raise();
         return;
     }
-    if (window->isVisible() && !window->isMinimized() && !x11::IsViewable(connection_, id)) {
-        // Just shown, and not yet mapped by the window manager, which gives a window it maps the
-        // keyboard (or the program does, below). Qt would send its request to activate the window
-        // only once it has read that the window is mapped, which may be after the operator's
-        // click into another window: the request would take the keyboard away from there.
-        window->raise();
-    } else {
-        QtWindowSystem::activate(window);
-    }
+    QtWindowSystem::activate(window);
     // Where the keyboard is with none of the other programs' windows (a box of the program's own
     // has just gone, say), the program may give it to another of its windows itself, as the
     // window manager would; it does so at once, so that a key typed meanwhile is not lost.
