@@ -24,6 +24,9 @@ enum class ApplicationFilter {
     // While the main window is minimized, the windows taken along take no input
     // (MinimizeTogether's WindowInputDrop).
     TakenAlongInput,
+    // The operator's clicks that reach a window, each a choice of the window to work in, which
+    // an activation asked before it must not overrule (X11).
+    X11OperatorClicks,
 };
 
 // The native filters, asked first to last. Each reads the window system's events and lets them

@@ -3,10 +3,12 @@
 
 #include "platform/x11/X11WindowSystem.h"
 
+#include "platform/EventFilterOrder.h"
 #include "platform/x11/X11Calls.h"
 
 #include <QApplication>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -26,6 +28,9 @@ constexpr auto kFrameAnswerPatience = std::chrono::milliseconds(100);
 // How long a window manager may take over an activation the operator asked for before the
 // program activates the window itself.
 constexpr auto kActivationPatience = std::chrono::milliseconds(300);
+// The event loop's turns in which Qt reads and hands on what the server reported before a timer
+// came due: one reads the events, the next delivers them.
+constexpr int kTurnsToCatchUp = 2;
 
 // A modal box is looked at this often while it is up. Unmapped for five looks, it is asked to be
 // mapped again (a window manager starting up may have lost the request); for ten, the window
@@ -105,6 +110,22 @@ private:
     int unfocusedLooks_ = 0;
 };
 
+X11OperatorClicks::X11OperatorClicks(std::function<void(QWindow*)> clicked)
+    : clicked_(std::move(clicked)) {
+    InstallApplicationFilter(ApplicationFilter::X11OperatorClicks, this);
+}
+
+X11OperatorClicks::~X11OperatorClicks() {
+    RemoveApplicationFilter(this);
+}
+
+bool X11OperatorClicks::eventFilter(QObject* watched, QEvent* event) {
+    // Each press reaches the window first, then the control under it.
+    if (event->type() == QEvent::MouseButtonPress && watched->isWindowType())
+        clicked_(static_cast<QWindow*>(watched));
+    return false;
+}
+
 std::unique_ptr<X11WindowSystem> X11WindowSystem::Connect() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection())
@@ -131,6 +152,40 @@ void X11WindowSystem::learnServer(xcb_window_t window) {
         });
     // A window manager that starts later takes on windows the program showed by itself.
     windowManagerWasGone_ = !windowManager_->isPresent();
+    clicks_ = std::make_unique<X11OperatorClicks>([this](QWindow* clicked) {
+        if (activated_ && activated_->windowHandle() != clicked)
+            clickedElsewhere_ = true;
+    });
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, clicks_.get(), [this] {
+        QTimer::singleShot(0, clicks_.get(), [this] { keepKeysWithFocus(); });
+    });
+}
+
+void X11WindowSystem::keepKeysWithFocus() {
+    // Qt hands the keys to the window it holds to have the keyboard, whichever window the server
+    // sends them to. A window manager's late offer of the keyboard to a window (WM_TAKE_FOCUS,
+    // timed before the operator's click elsewhere) has Qt take that window for focused, though
+    // the server keeps the keyboard with the window clicked. Once Qt has handed on the focus
+    // changes it read, and has heard that the window clicked got the keyboard, that window is
+    // given the keyboard again, so that Qt hears where it is; where the window's FocusIn is still
+    // on its way, Qt will hear of it anyway. A box in front has Qt pass the keyboard on to it, and
+    // a popup menu holds the keyboard while it is open.
+    const QWindow* focused = QGuiApplication::focusWindow();
+    if (!focused || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return;
+    const xcb_window_t holder = x11::InputFocus(connection_);
+    if (holder == static_cast<xcb_window_t>(focused->winId()) || holder != lastFocusedHeard_)
+        return;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const bool ours = std::any_of(windows.begin(), windows.end(), [holder](const QWidget* window) {
+        return window->isVisible() && window->internalWinId() == holder;
+    });
+    if (!ours)
+        return;
+    xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT,
+                        XCB_CURRENT_TIME);
+    x11::GiveFocus(connection_, holder);
+    xcb_flush(connection_);
 }
 
 void X11WindowSystem::keepOutOfTaskbar(QWidget* window) {
@@ -245,6 +300,7 @@ void X11WindowSystem::activate(QWidget* window) {
     const xcb_window_t id = XId(window);
     learnServer(id);
     activated_ = window;
+    clickedElsewhere_ = false;
     activationAnswered_ = x11::InputFocus(connection_) == id;
     if (activationAnswered_ && lastFocusedHeard_ == id &&
         QGuiApplication::focusWindow() != window->windowHandle()) {
@@ -275,13 +331,23 @@ void X11WindowSystem::activate(QWidget* window) {
     // window manager would; it does so at once, so that a key typed meanwhile is not lost.
     if (!activationAnswered_ && keyboardIsFree() && !QApplication::activeModalWidget())
         takeKeyboard(window);
-    QTimer::singleShot(kActivationPatience, window, [this, window] { insistOnActivation(window); });
+    QTimer::singleShot(kActivationPatience, window,
+                       [this, window] { insistOnActivation(window, kTurnsToCatchUp); });
 }
 
-void X11WindowSystem::insistOnActivation(QWidget* window) {
+void X11WindowSystem::insistOnActivation(QWidget* window, int turnsLeft) {
+    // The patience runs out by a timer, which the event loop may handle before the server's
+    // reports of the same time that wait unread behind it (the program was busy): the window's
+    // getting the keyboard, the operator's click into another window. They are handled first.
+    if (turnsLeft > 0) {
+        QTimer::singleShot(
+            0, window, [this, window, turnsLeft] { insistOnActivation(window, turnsLeft - 1); });
+        return;
+    }
     // Some window managers keep the keyboard where it was when a box closes, or when a window
-    // comes back from minimized, whatever the program asked.
-    if (activated_ != window || activationAnswered_ || !window->isVisible() ||
+    // comes back from minimized, whatever the program asked. A click into another window since
+    // is the operator's choice: the keyboard stays there.
+    if (activated_ != window || activationAnswered_ || clickedElsewhere_ || !window->isVisible() ||
         x11::InputFocus(connection_) == XId(window) || !keyboardIsFree())
         return;
     // A box opened over it meanwhile keeps the keyboard.

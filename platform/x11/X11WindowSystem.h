@@ -12,10 +12,25 @@
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <xcb/xcb.h>
 
 namespace zorvil::ui {
+
+// Tells of every mouse button pressed in one of the program's windows, whatever control it
+// lands on.
+class X11OperatorClicks : public QObject {
+public:
+    explicit X11OperatorClicks(std::function<void(QWindow*)> clicked);
+    ~X11OperatorClicks() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void(QWindow*)> clicked_;
+};
 
 // The window system on X11: the window manager is told and asked through EWMH, on Qt's own
 // connection to the X server. What it knows of the server and of the frame is asked once. Where
@@ -56,8 +71,12 @@ private:
     bool takeKeyboard(QWidget* window);
     // A window manager that did not give the keyboard to a window the program asked it to
     // activate: the program gives it the keyboard itself. Once the window has had the keyboard,
-    // wherever the keyboard goes next is the operator's doing or the window manager's.
-    void insistOnActivation(QWidget* window);
+    // or the operator has clicked elsewhere, wherever the keyboard goes next is the operator's
+    // doing or the window manager's.
+    void insistOnActivation(QWidget* window, int turnsLeft);
+    // Qt has taken another window for the one with the keyboard than the one the server gives
+    // the keys to, among the program's windows: the server's is given the keyboard again.
+    void keepKeysWithFocus();
     // The window manager has gone: the windows it was asked to map but never did are mapped, and
     // the keyboard goes to the window the program is working in.
     void takeOver();
@@ -75,6 +94,7 @@ private:
     X11Server server_; // shared with the window manager's watch and the uncovering
     xcb_connection_t* connection_;
     std::unique_ptr<X11WindowManagerWatch> windowManager_; // from the server's learning on
+    std::unique_ptr<X11OperatorClicks> clicks_;            // likewise
 
     // The window manager frames the program's windows alike: the first window made asks, and its
     // answer is expected for every window.
@@ -82,9 +102,11 @@ private:
     std::optional<QMargins> frame_;
     bool waitedForFrame_ = false;
 
-    // The window last asked to be activated, and whether it has had the keyboard since.
+    // The window last asked to be activated, whether it has had the keyboard since, and whether
+    // the operator has clicked into another of the program's windows since.
     QPointer<QWidget> activated_;
     bool activationAnswered_ = false;
+    bool clickedElsewhere_ = false;
     // The last of the program's windows that Qt has been told got the keyboard.
     xcb_window_t lastFocusedHeard_ = XCB_WINDOW_NONE;
 
