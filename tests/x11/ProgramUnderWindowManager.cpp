@@ -45,6 +45,11 @@ void ProgramUnderWindowManager::init() {
 }
 
 void ProgramUnderWindowManager::cleanup() {
+    // The windows go only once the window manager has handled all they told it: mutter, behind on
+    // a busy machine, would otherwise select events on a window of theirs already destroyed
+    // (Qt's user time window, named as a window is first shown), and an X error ends it.
+    QGuiApplication::sync();
+    x_.waitForWindowManager(kWindowManagerTimeout);
     program_.reset();
     answerer_.reset();
 }
