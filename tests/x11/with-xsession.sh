@@ -52,9 +52,9 @@ is_session_window_manager() {
     program=$(window_manager_command "$window_manager") || return 1
     program=${program%% *}
     running "$1" &&
-        [ "$(tr '\0' '\n' <"/proc/$1/cmdline" 2>/dev/null | head -n 1 | xargs -r basename)" = \
+        [ "$(tr '\0' '\n' 2>/dev/null <"/proc/$1/cmdline" | head -n 1 | xargs -r basename)" = \
             "$program" ] &&
-        tr '\0' '\n' <"/proc/$1/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY"
+        tr '\0' '\n' 2>/dev/null <"/proc/$1/environ" | grep -qx "DISPLAY=$DISPLAY"
 }
 
 # The window a window manager has announced itself with on the root window, while that window
