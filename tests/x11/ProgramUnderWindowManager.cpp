@@ -6,6 +6,7 @@
 #include "app/ApplicationTitle.h"
 #include "platform/Activation.h"
 #include "tests/support/x11/RealKeys.h"
+#include "tests/support/x11/SessionWindowManager.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -30,6 +31,12 @@ void ProgramUnderWindowManager::initTestCase() {
 }
 
 void ProgramUnderWindowManager::init() {
+    // Without its window manager the session would have every wait below, in every test, run out
+    // in turn.
+    QVERIFY2(WindowManagerAnnounced(x_),
+             qPrintable(QStringLiteral("the session's window manager (%1) is gone: the root window "
+                                       "names no window of one")
+                            .arg(SessionWindowManager::name())));
     answerer_ = std::make_unique<BoxAnswerer>(BoxAnswerer::Answer::OnceActive);
     program_ = std::make_unique<StartedProgram>(StartedProgram::Failures::ShownInErrorBox);
     QVERIFY2(QTest::qWaitForWindowActive(ui::Form1, kWindowManagerTimeout),
@@ -38,6 +45,11 @@ void ProgramUnderWindowManager::init() {
 }
 
 void ProgramUnderWindowManager::cleanup() {
+    // The windows go only once the window manager has handled all they told it: mutter, behind on
+    // a busy machine, would otherwise select events on a window of theirs already destroyed
+    // (Qt's user time window, named as a window is first shown), and an X error ends it.
+    QGuiApplication::sync();
+    x_.waitForWindowManager(kWindowManagerTimeout);
     program_.reset();
     answerer_.reset();
 }

@@ -61,6 +61,9 @@ void TestWindows::windowOpensFramedAtItsDesignedSizeWithoutAResize() {
         supported.end())
         QSKIP("the window manager tells no frame before it maps a window");
     QCOMPARE(window.size(), mappedSize);
+    // Destroyed only once the window manager has handled all the window told it (cleanup()).
+    QGuiApplication::sync();
+    x_.waitForWindowManager(kWindowManagerTimeout);
 }
 
 void TestWindows::startsWithMainWindowInFrontOfTeamsWindow() {

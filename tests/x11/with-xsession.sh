@@ -43,6 +43,20 @@ running() {
     ! grep -qs '^State:.*zombie' "/proc/$1/status" && [ -e "/proc/$1" ]
 }
 
+# Whether the process is still this session's window manager: running the window manager's
+# program on this session's display. Once it has ended, its process id soon goes to another
+# process (with many tests starting processes, the ids come round within a minute), often
+# another session's window manager, which a signal meant for this one would stop or kill.
+is_session_window_manager() {
+    local program
+    program=$(window_manager_command "$window_manager") || return 1
+    program=${program%% *}
+    running "$1" &&
+        [ "$(tr '\0' '\n' 2>/dev/null <"/proc/$1/cmdline" | head -n 1 | xargs -r basename)" = \
+            "$program" ] &&
+        tr '\0' '\n' 2>/dev/null <"/proc/$1/environ" | grep -qx "DISPLAY=$DISPLAY"
+}
+
 # The window a window manager has announced itself with on the root window, while that window
 # still exists and names itself in turn (EWMH); nothing while there is none.
 announced_window() {
@@ -115,14 +129,16 @@ stop_session() {
     if [ -s "$session/wm.pid" ]; then
         local wm_pid
         wm_pid=$(cat "$session/wm.pid")
-        # A window manager a test left stopped would not hear the signal.
-        kill -CONT "$wm_pid" 2>/dev/null
-        kill "$wm_pid" 2>/dev/null
-        for _ in $(seq 40); do
-            running "$wm_pid" || break
-            sleep 0.05
-        done
-        kill -KILL "$wm_pid" 2>/dev/null
+        if is_session_window_manager "$wm_pid"; then
+            # A window manager a test left stopped would not hear the signal.
+            kill -CONT "$wm_pid" 2>/dev/null
+            kill "$wm_pid" 2>/dev/null
+            for _ in $(seq 40); do
+                is_session_window_manager "$wm_pid" || break
+                sleep 0.05
+            done
+            is_session_window_manager "$wm_pid" && kill -KILL "$wm_pid" 2>/dev/null
+        fi
     fi
     [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
@@ -202,3 +218,12 @@ if [ "$window_manager" != none ]; then
     export ZORVIL_WINDOW_MANAGER_CONFIG="$session/home/config"
 fi
 "$@"
+status=$?
+# A command that failed without its window manager says what became of it.
+if [ "$status" -ne 0 ] && [ "$window_manager" != none ] &&
+    ! is_session_window_manager "$(cat "$session/wm.pid" 2>/dev/null)"; then
+    echo "with-xsession.sh: $window_manager (process $(cat "$session/wm.pid" 2>/dev/null)) was" \
+        "no longer running when the command ended; the end of its log:" >&2
+    tail -n 20 "$session/wm.log" >&2
+fi
+exit "$status"

@@ -7,14 +7,72 @@
 #include "tests/support/x11/XServer.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 #include <csignal>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace zorvil::testing {
 
-SessionWindowManager::SessionWindowManager()
-    : pid_(qEnvironmentVariable("ZORVIL_WINDOW_MANAGER_PID").toLongLong()) {}
+namespace {
+
+// Whether the process runs the window manager's program on this session's display: once a window
+// manager has ended, its id soon goes to another process, on a busy machine often another
+// session's window manager.
+bool IsSessionWindowManager(qint64 pid) {
+    const QString process = QStringLiteral("/proc/%1/").arg(pid);
+    QFile commandLine(process + QStringLiteral("cmdline"));
+    QFile environment(process + QStringLiteral("environ"));
+    if (!commandLine.open(QIODevice::ReadOnly) || !environment.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray program = commandLine.readAll().split('\0').value(0);
+    const QString expected = SessionWindowManager::name() == QLatin1String("kwin")
+                                 ? QStringLiteral("kwin_x11")
+                                 : SessionWindowManager::name();
+    return QFileInfo(QString::fromLocal8Bit(program)).fileName() == expected &&
+           environment.readAll().split('\0').contains("DISPLAY=" + qgetenv("DISPLAY"));
+}
+
+} // namespace
+
+SessionWindowManager::SessionWindowManager() {
+    hold(qEnvironmentVariable("ZORVIL_WINDOW_MANAGER_PID").toLongLong());
+}
+
+SessionWindowManager::~SessionWindowManager() {
+    release();
+}
+
+void SessionWindowManager::hold(qint64 pid) {
+    release();
+    if (pid <= 0)
+        return;
+    // Opened first and checked after: a process that had the id when checked is the one held.
+    // Through syscall(): Debian 12's <sys/pidfd.h> declares the wrappers without C linkage.
+    const auto fd = static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0U));
+    if (fd < 0)
+        return;
+    if (!IsSessionWindowManager(pid)) {
+        ::close(fd);
+        return;
+    }
+    pid_ = pid;
+    pidFd_ = fd;
+}
+
+void SessionWindowManager::release() {
+    if (pidFd_ >= 0)
+        ::close(pidFd_);
+    pidFd_ = -1;
+    pid_ = 0;
+}
+
+bool SessionWindowManager::signal(int number) {
+    return pidFd_ >= 0 && ::syscall(SYS_pidfd_send_signal, pidFd_, number, nullptr, 0U) == 0;
+}
 
 QString SessionWindowManager::name() {
     return qEnvironmentVariable("ZORVIL_WINDOW_MANAGER", QStringLiteral("openbox"));
@@ -40,19 +98,19 @@ QString SessionWindowManager::nextWindowKey() {
 }
 
 void SessionWindowManager::stop() {
-    if (isKnown() && !dead_ && ::kill(static_cast<pid_t>(pid_), SIGSTOP) == 0)
+    if (isKnown() && !dead_ && signal(SIGSTOP))
         stopped_ = true;
 }
 
 void SessionWindowManager::resume() {
-    if (isKnown() && ::kill(static_cast<pid_t>(pid_), SIGCONT) == 0)
+    if (isKnown() && signal(SIGCONT))
         stopped_ = false;
 }
 
 bool SessionWindowManager::kill(XServer& x, int timeout) {
     if (!isKnown() || dead_)
         return dead_;
-    ::kill(static_cast<pid_t>(pid_), SIGKILL);
+    signal(SIGKILL); // fails only where it has died of itself
     dead_ = true;
     stopped_ = false;
     // Not a child of this process: gone once the X server has closed its connection.
@@ -73,10 +131,10 @@ bool SessionWindowManager::start() {
     if (!starter.waitForFinished(2 * kProcessTimeout) ||
         starter.exitStatus() != QProcess::NormalExit || starter.exitCode() != 0)
         return false;
-    pid_ = starter.readAllStandardOutput().trimmed().toLongLong();
+    hold(starter.readAllStandardOutput().trimmed().toLongLong());
     dead_ = false;
     stopped_ = false;
-    return pid_ > 0;
+    return isKnown();
 }
 
 bool SessionWindowManager::restore(XServer& x, int timeout) {

@@ -14,6 +14,9 @@ class XServer;
 class SessionWindowManager {
 public:
     SessionWindowManager();
+    ~SessionWindowManager();
+    SessionWindowManager(const SessionWindowManager&) = delete;
+    SessionWindowManager& operator=(const SessionWindowManager&) = delete;
 
     // openbox, mutter, kwin, xfwm4, metacity or icewm.
     static QString name();
@@ -41,7 +44,14 @@ public:
     bool restore(XServer& x, int timeout);
 
 private:
+    // Takes hold of the process while it is still the session's window manager: signals go
+    // through the hold, so that they never reach a process that has since been given its id.
+    void hold(qint64 pid);
+    void release();
+    bool signal(int number);
+
     qint64 pid_ = 0;
+    int pidFd_ = -1;
     bool stopped_ = false;
     bool dead_ = false;
 };
