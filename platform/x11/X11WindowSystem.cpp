@@ -173,6 +173,13 @@ void X11WindowSystem::keepKeysWithFocus() {
     const QWindow* focused = QGuiApplication::focusWindow();
     if (!focused || QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return;
+    // The window the program has just asked to be active, offered the keyboard by the window
+    // manager, with no click elsewhere since: that offer is the answer, and the server's FocusIn
+    // is on its way. Giving the keyboard back now, with the current time, would have the server
+    // ignore the window manager's focusing, stamped earlier, and leave the keyboard behind.
+    if (activated_ && activated_->windowHandle() == focused && !activationAnswered_ &&
+        !clickedElsewhere_)
+        return;
     const xcb_window_t holder = x11::InputFocus(connection_);
     if (holder == static_cast<xcb_window_t>(focused->winId()) || holder != lastFocusedHeard_)
         return;
