@@ -51,6 +51,15 @@ inline void GiveFocus(xcb_connection_t* connection, xcb_window_t window) {
     xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
 }
 
+// Gives the window the keyboard afresh, by way of PointerRoot, so that its client hears of it
+// again (a FocusIn) where the window had the keyboard already.
+inline void GiveFocusAgain(xcb_connection_t* connection, xcb_window_t window) {
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT,
+                        XCB_CURRENT_TIME);
+    GiveFocus(connection, window);
+    xcb_flush(connection);
+}
+
 // Maps a window past a window manager that holds on to the request without answering it:
 // windows that override the redirection are mapped by the server at once, unmanaged.
 inline void MapPastWindowManager(xcb_connection_t* connection, xcb_window_t window) {

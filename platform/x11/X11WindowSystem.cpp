@@ -189,10 +189,7 @@ void X11WindowSystem::keepKeysWithFocus() {
     });
     if (!ours)
         return;
-    xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT,
-                        XCB_CURRENT_TIME);
-    x11::GiveFocus(connection_, holder);
-    xcb_flush(connection_);
+    x11::GiveFocusAgain(connection_, holder);
 }
 
 void X11WindowSystem::keepOutOfTaskbar(QWidget* window) {
@@ -315,10 +312,7 @@ void X11WindowSystem::activate(QWidget* window) {
         // given the keyboard again, Qt hears of it now. Where Qt has not yet heard that it got
         // the keyboard, it will, and takes the window for active then: the keyboard is not
         // moved, which the window manager would show as the window losing it for an instant.
-        xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT,
-                            XCB_CURRENT_TIME);
-        x11::GiveFocus(connection_, id);
-        xcb_flush(connection_);
+        x11::GiveFocusAgain(connection_, id);
     }
     if (!windowManager_->isAnswering()) {
         // No window manager to ask, or one that holds on to every request: Qt's request would go
