@@ -125,6 +125,33 @@ private Q_SLOTS:
         QVERIFY(!closed.isVisible());
     }
 
+    void whereMinimizingIsNotToldSideWindowsLeaveTheScreenUntilTheMainWindowIsBack() {
+        FakeWindowSystem windowSystem;
+        windowSystem.tellsOfMinimizing = false;
+        QWidget main;
+        QWidget side;
+        QWidget elsewhere; // a window of another's, active while the main window is away
+        for (QWidget* window : {&side, &main}) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        }
+        app::MinimizeTogether together(&main, {&side});
+
+        // Minimized along, the side window would come back only by a taskbar entry of its own.
+        main.setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(!side.isVisible());
+        QVERIFY(!side.isMinimized());
+        elsewhere.show();
+        QApplication::setActiveWindow(&elsewhere);
+
+        // The window system says only that the main window is active again.
+        QApplication::setActiveWindow(&main);
+        QTRY_VERIFY(side.isVisible());
+        QCOMPARE(windowSystem.shownWithoutActivating, QList<QPointer<QWidget>>{&side});
+        QVERIFY(!windowSystem.activated.isEmpty());
+        QCOMPARE(windowSystem.activated.last(), &main);
+    }
+
     void theErrorBoxIsTheWindowSystemsOwnWhereItHasOne() {
         FakeWindowSystem windowSystem;
         windowSystem.hasOwnErrorBox = true;

@@ -35,6 +35,8 @@ public:
     // bottom first (those left out stand below, as given).
     QList<QWidget*> refusesToMinimize;
     QList<QWidget*> stacking;
+    // Whether a window hears that it was minimized and restored (Wayland tells neither).
+    bool tellsOfMinimizing = true;
 
     // Activating: whether the window system leaves a window it is asked to activate as it is,
     // answering only when the test makes the window active itself (a busy window system, or
@@ -65,6 +67,7 @@ public:
     void unmapAtOnce(QWidget* box) override;
     bool showErrorBox(QWidget* owner, const QString& title, const QString& text) override;
     bool isMinimized(QWidget* window) override;
+    bool tellsMinimizing() override { return tellsOfMinimizing; }
     QList<QWidget*> stackingOrder(const QList<QWidget*>& windows) override;
     void showWithoutActivating(QWidget* window) override;
 
