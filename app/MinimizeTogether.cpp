@@ -46,8 +46,11 @@ bool MinimizeTogether::eventFilter(QObject* watched, QEvent* event) {
     if (watched != mainWindow_)
         return QObject::eventFilter(watched, event);
     if (!ui::TheWindowSystem().tellsMinimizing()) {
-        // Active again: restored.
-        if (event->type() == QEvent::WindowActivate && !takenAlong_.isEmpty())
+        // Active again, by an activation sent after the minimize: restored.
+        if (event->type() == QEvent::WindowDeactivate)
+            activationIsRestore_ = true;
+        else if (event->type() == QEvent::WindowActivate && !takenAlong_.isEmpty() &&
+                 activationIsRestore_)
             bringBack();
     } else if (event->type() == QEvent::WindowStateChange) {
         if (mainWindow_->isMinimized())
@@ -71,6 +74,11 @@ void MinimizeTogether::takeAlong() {
             takenAlong_.append(window);
             window->hide();
         }
+        activationIsRestore_ = false;
+        ui::TheWindowSystem().afterActivationsUnderWay([self = QPointer<MinimizeTogether>(this)] {
+            if (self)
+                self->activationIsRestore_ = true;
+        });
         return;
     }
     for (QWidget* window : ui::TheWindowSystem().stackingOrder(open)) {

@@ -39,6 +39,9 @@ private:
     QList<QPointer<QWidget>> otherWindows_;
     QList<QPointer<QWidget>> takenAlong_;           // bottom first
     std::unique_ptr<WindowInputDrop> droppedInput_; // to the windows taken along
+    // Where the window system tells no minimizing: whether the main window's next activation is
+    // its restore, rather than one that was under way as it was minimized.
+    bool activationIsRestore_ = false;
 };
 
 } // namespace zorvil::app

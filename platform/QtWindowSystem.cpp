@@ -69,6 +69,10 @@ bool QtWindowSystem::tellsMinimizing() {
     return true;
 }
 
+void QtWindowSystem::afterActivationsUnderWay(std::function<void()> then) {
+    then(); // activations reach the windows as Qt hears of them
+}
+
 QList<QWidget*> QtWindowSystem::stackingOrder(const QList<QWidget*>& windows) {
     return windows;
 }

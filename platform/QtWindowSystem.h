@@ -28,6 +28,7 @@ public:
     bool showErrorBox(QWidget* owner, const QString& title, const QString& text) override;
     bool isMinimized(QWidget* window) override;
     bool tellsMinimizing() override;
+    void afterActivationsUnderWay(std::function<void()> then) override;
     QList<QWidget*> stackingOrder(const QList<QWidget*>& windows) override;
     void showWithoutActivating(QWidget* window) override;
     void watchUncovering(QWidget* window, std::function<void()> uncovered) override;

@@ -96,6 +96,10 @@ public:
     // it does not (Wayland), the program hears only of a minimize that Qt asks for, its own or its
     // window decorations', and takes a minimized window as restored once it is active again.
     virtual bool tellsMinimizing() = 0;
+    // Calls then once every activation the window system sent before now has reached the windows
+    // (as QEvent::WindowActivate), so that an activation already under way when a window was
+    // minimized is not taken for its restore.
+    virtual void afterActivationsUnderWay(std::function<void()> then) = 0;
     virtual QList<QWidget*> stackingOrder(const QList<QWidget*>& windows) = 0;
     virtual void showWithoutActivating(QWidget* window) = 0;
 

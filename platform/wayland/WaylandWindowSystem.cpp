@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <functional>
 #include <qpa/qplatformnativeinterface.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <utility>
 
 namespace zorvil::ui {
@@ -202,6 +203,16 @@ void WaylandWindowSystem::watchModal(QWidget* box) {
 void WaylandWindowSystem::unmapAtOnce(QWidget* box) {
     if (QWindow* handle = box->windowHandle())
         wayland::Unmap(Surface(handle));
+}
+
+void WaylandWindowSystem::afterActivationsUnderWay(std::function<void()> then) {
+    // Qt's platform holds an activation back until the compositor answers a round trip of its
+    // own, asked before this one, and then queues it: once this one is answered, what Qt queued
+    // is sent before then is called.
+    wayland::OnceCompositorHasAnswered([then = std::move(then)] {
+        QWindowSystemInterface::flushWindowSystemEvents();
+        then();
+    });
 }
 
 } // namespace zorvil::ui

@@ -27,6 +27,7 @@ public:
     // A compositor minimizes a window only when asked, and tells the window neither that it is
     // minimized nor that it is restored.
     bool tellsMinimizing() override { return false; }
+    void afterActivationsUnderWay(std::function<void()> then) override;
 
     // A box is a modal dialog of the window it belongs to, its toplevel a child of that window's
     // (Qt names the parent); a compositor that tells dialogs from other windows only by GTK's

@@ -136,11 +136,19 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowExposed(window));
         }
         app::MinimizeTogether together(&main, {&side});
+        // The main window's activation still under way as it is minimized.
+        QApplication::setActiveWindow(&side);
 
         // Minimized along, the side window would come back only by a taskbar entry of its own.
         main.setWindowState(Qt::WindowMinimized);
         QTRY_VERIFY(!side.isVisible());
         QVERIFY(!side.isMinimized());
+        // That activation, sent before the window system minimized the main window, is no restore.
+        QApplication::setActiveWindow(&main);
+        QCOMPARE(windowSystem.afterActivations.size(), 1);
+        windowSystem.afterActivations.takeFirst()();
+        QTest::qWait(50);
+        QVERIFY(!side.isVisible());
         elsewhere.show();
         QApplication::setActiveWindow(&elsewhere);
 

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 namespace zorvil::testing {
@@ -37,6 +38,9 @@ public:
     QList<QWidget*> stacking;
     // Whether a window hears that it was minimized and restored (Wayland tells neither).
     bool tellsOfMinimizing = true;
+    // The calls waiting for the activations under way to reach the windows, until the test makes
+    // them.
+    QList<std::function<void()>> afterActivations;
 
     // Activating: whether the window system leaves a window it is asked to activate as it is,
     // answering only when the test makes the window active itself (a busy window system, or
@@ -68,6 +72,9 @@ public:
     bool showErrorBox(QWidget* owner, const QString& title, const QString& text) override;
     bool isMinimized(QWidget* window) override;
     bool tellsMinimizing() override { return tellsOfMinimizing; }
+    void afterActivationsUnderWay(std::function<void()> then) override {
+        afterActivations.append(std::move(then));
+    }
     QList<QWidget*> stackingOrder(const QList<QWidget*>& windows) override;
     void showWithoutActivating(QWidget* window) override;
 
