@@ -12,6 +12,7 @@ Runs inside the session of with-orca-session.sh. ZORVIL_ORCA_DEBUG_FILE=path kee
 whole debug log there.
 """
 
+import contextlib
 import datetime
 import json
 import os
@@ -278,6 +279,17 @@ class Orca:
     def wait_for(self, what, pattern, since):
         """The index of the first line from since on that matches pattern, waited for."""
         return self._wait(lambda: self.find(pattern, since), "Orca to say %s" % what, since=since)
+
+    @contextlib.contextmanager
+    def held_up(self):
+        """Orca stopped for the while, as a busy Orca is: what the program sends meanwhile waits
+        in its queue and is taken up, in turn, once it goes on. Keys typed meanwhile still reach
+        the program once Qt gives up asking Orca of them."""
+        self._process.send_signal(signal.SIGSTOP)
+        try:
+            yield
+        finally:
+            self._process.send_signal(signal.SIGCONT)
 
     def stop(self):
         if not self._process or self._process.poll() is not None:

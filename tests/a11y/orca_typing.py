@@ -19,6 +19,8 @@ both with real key events (xdotool):
   printed, and bench/orca-latency.sh measures it);
 - the first cells again at 4 keys a second, where every field passed through must be read, and
   a digit typed over the same digit, whose total is said all the same;
+- a score typed while Orca is held up (stopped, as a loaded machine holds it): once it goes on,
+  each key's total is said once, in order;
 - the results command, whose lines call a team without a name as its cells do and say the
   points as points («7, Команда 8, 6 баллов»).
 What Orca says is read from the "SPEECH OUTPUT" lines of its debug log. A check that fails is
@@ -345,6 +347,22 @@ def main():
         expected = sheet.play(sequence)
         mark = play_at(orca, sequence, 250)
         wait_heard(orca, mark, expected, "the burst at 4 keys a second")
+
+        # A score typed while Orca is held up, as a loaded machine holds it: once it goes on,
+        # each key's total is said once, in order, not the newest total for every key.
+        mark = orca.mark()
+        keys("Tab")
+        sheet.play(["Tab"])
+        field = sheet.name(sheet.field())
+        orca.wait_for("the field %r" % field, r"^%s text\.$" % re.escape(field), mark)
+        time.sleep(1.0)
+        sequence = ["3", "0", "0"]
+        expected = sheet.play(sequence)
+        mark = orca.mark()
+        with orca.held_up():
+            keys(*sequence, delay=125)
+            time.sleep(1.0)
+        wait_heard(orca, mark, expected, "a score typed while Orca was held up")
 
 
 def after_keys(sheet, sequence):
