@@ -56,6 +56,9 @@ void TestWaylandErrorBox::initTestCase() {
 }
 
 void TestWaylandErrorBox::init() {
+    // Qt Test skips cleanup() after a failed init(): the program of that row goes first, or
+    // it would take down the new one's windows with its own.
+    program_.reset();
     program_ = std::make_unique<StartedProgram>(StartedProgram::Failures::ShownInErrorBox);
     // Weston gives the keyboard to the window it maps last, the main window. (Qt's Wayland
     // platform does not claim window activation, so qWaitForWindowActive would not wait for it.)

@@ -79,6 +79,24 @@ bool HasTheKeyboard(QWidget* window) {
     return QApplication::activeWindow() == window && window->isActiveWindow();
 }
 
+// Which window has the keyboard, as Qt has it and as the compositor last told it, and which are
+// shown: what a failed wait for the keyboard saw.
+QString WhoHasTheKeyboard() {
+    QStringList active;
+    QStringList shown;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isActiveWindow())
+            active << window->objectName();
+        if (window->isVisible())
+            shown << window->objectName();
+    }
+    const QWidget* qtsActive = QApplication::activeWindow();
+    return QStringLiteral("Qt's active window: %1; active as the compositor has it: %2; shown: %3")
+        .arg(qtsActive ? qtsActive->objectName() : QStringLiteral("none"),
+             active.isEmpty() ? QStringLiteral("none") : active.join(QStringLiteral(", ")),
+             shown.join(QStringLiteral(", ")));
+}
+
 // How long the compositor is stopped: longer than it takes on a quiet machine by far, as a loaded
 // one may stall it.
 constexpr auto kStall = std::chrono::seconds(3);
@@ -142,9 +160,12 @@ void TestWaylandKeyboardRoute::initTestCase() {
 }
 
 void TestWaylandKeyboardRoute::init() {
+    // Qt Test skips cleanup() after a failed init(): the program of that row goes first, or
+    // it would take down the new one's windows with its own.
+    program_.reset();
     program_ = std::make_unique<StartedProgram>(StartedProgram::Failures::ShownInErrorBox);
     // The compositor gives the keyboard to the window it maps last, the main window.
-    QTRY_VERIFY_WITH_TIMEOUT(HasTheKeyboard(ui::Form1), kTimeout);
+    QTRY_VERIFY2_WITH_TIMEOUT(HasTheKeyboard(ui::Form1), qPrintable(WhoHasTheKeyboard()), kTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), ui::Form1->cellField(1, 1), kTimeout);
 }
 

@@ -60,6 +60,9 @@ void TestWaylandMinimize::initTestCase() {
 }
 
 void TestWaylandMinimize::init() {
+    // Qt Test skips cleanup() after a failed init(): the program of that row goes first, or
+    // it would take down the new one's windows with its own.
+    program_.reset();
     program_ = std::make_unique<StartedProgram>();
     QTRY_VERIFY_WITH_TIMEOUT(ui::Form1->isActiveWindow(), kTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(ui::Form3->windowHandle() && ui::Form3->windowHandle()->isExposed(),

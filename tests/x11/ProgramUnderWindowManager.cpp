@@ -38,6 +38,9 @@ void ProgramUnderWindowManager::init() {
                                        "names no window of one")
                             .arg(SessionWindowManager::name())));
     answerer_ = std::make_unique<BoxAnswerer>(BoxAnswerer::Answer::OnceActive);
+    // Qt Test skips cleanup() after a failed init(): the program of that row goes first, or
+    // it would take down the new one's windows with its own.
+    program_.reset();
     program_ = std::make_unique<StartedProgram>(StartedProgram::Failures::ShownInErrorBox);
     QVERIFY2(QTest::qWaitForWindowActive(ui::Form1, kWindowManagerTimeout),
              qPrintable(describeFront()));
