@@ -62,10 +62,12 @@ private:
             const auto* message = reinterpret_cast<xcb_client_message_event_t*>(event);
             if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE && message->type == request_) {
                 std::this_thread::sleep_for(kAnswerDelay);
+                // Counted before it is sent: the program may read the answer before this thread
+                // runs again.
+                ++answered_;
                 xcb_change_property(x_.connection(), XCB_PROP_MODE_REPLACE, message->window,
                                     extents_, XCB_ATOM_CARDINAL, 32, 4, kFrame);
                 xcb_flush(x_.connection());
-                ++answered_;
             }
             std::free(event);
         }
