@@ -165,12 +165,15 @@ void WindowManagerFailure::theResultsWindowAndItsBoxShowWhenTheWindowManagerDies
             qWarning("no new window manager");
     };
     // An operator answers the box once it shows with the keyboard in it. A window manager just
-    // started may pass the keyboard among the windows it takes on for a moment; an operator takes
-    // longer than that to answer.
+    // started passes the keyboard among the windows it takes on, the box among them, which it
+    // frames anew (on a busy machine a while after it started): an operator answers once the box
+    // is its own, as the box then stays.
     int looksWithTheKeyboard = 0;
     answerer.ready = [&](QMessageBox* box) {
+        const bool settled =
+            failure != QLatin1String("replaced") || x_.clientList().contains(XId(box));
         looksWithTheKeyboard =
-            isViewable(box) && x_.hasInputFocus(XId(box)) ? looksWithTheKeyboard + 1 : 0;
+            settled && isViewable(box) && x_.hasInputFocus(XId(box)) ? looksWithTheKeyboard + 1 : 0;
         return looksWithTheKeyboard >= 3;
     };
 
