@@ -296,6 +296,10 @@ void TestWindows::clickAfterRestoreGivesTheKeyboard() {
         ZORVIL_TRY_VERIFY_IN_FRONT(ui::Form2);
     }
     QVERIFY2(bringToFront(form1), qPrintable(describeFront()));
+    // Where it stands once framed at its designed size: kwin frames a window only after mapping
+    // it, and on a busy machine the window may still stand unfitted here.
+    QTRY_COMPARE_WITH_TIMEOUT(x_.frameGeometry(XId(form1)).size(), QSize(842, 527),
+                              kWindowManagerTimeout);
     const QRect stood = x_.frameGeometry(XId(form1));
     x_.requestIconify(XId(form1));
     QVERIFY2(QTest::qWaitFor([&] { return x_.wmState(XId(form1)) == std::optional(kIconicState); },
